@@ -1,0 +1,67 @@
+/* Assertion layer: reports of internal errors and warnings.
+ *
+ * A report never stops the program: it goes to the current sink and the
+ * caller carries on with a neutral result. The default sink writes one line
+ * on standard error; tests install a capturing sink. */
+#ifndef RVASSERT_H
+#define RVASSERT_H
+
+#include "ravotipos.h"
+
+RV_EXTERN_C_BEGIN
+
+typedef enum rvassert_tipo_t {
+    RVASSERT_ERROR_INTERNO = 0,   /* error_interno, error_interno_msg */
+    RVASSERT_DEFAULT = 1,         /* error_interno_default_error */
+    RVASSERT_ERROR_U = 2,         /* error_interno_u */
+    RVASSERT_AVISO = 3,           /* assert_aviso (developer warning) */
+    RVASSERT_AVISO_USUARIO = 4    /* aviso_interno_como_error (catalog text) */
+} rvassert_tipo_t;
+
+/* One report as the sink sees it. Texts are lent for the call only.
+ * `condicion` is the 8-bit text (the failed C expression, a catalog text for
+ * user warnings, or the UTF-8 form of a UTF-16 message); `condicion_u` is set
+ * for the UTF-16 reports. `etiqueta` may be NULL (warnings carry no tag). */
+typedef struct rvassert_informe_t {
+    rvassert_tipo_t tipo;
+    const char* condicion;
+    const char16_t* condicion_u;
+    const char* etiqueta;
+    int linea;
+    const char* detalle;
+    u16 flag;
+} rvassert_informe_t;
+
+typedef void (*rvassert_sumidero_t)(const rvassert_informe_t* informe, void* dato);
+
+/* Replaces the sink (NULL restores the default one); returns the previous sink
+ * and its data through the optional outputs. */
+PLATAFORMA_API void rvassert_pon_sumidero(rvassert_sumidero_t sumidero, void* dato,
+                                          rvassert_sumidero_t* anterior_out_opc,
+                                          void** dato_anterior_out_opc);
+
+/* The condition failed: text of the C expression ("" for an impossible state). */
+PLATAFORMA_API void error_interno(const char* condicion, const char* etiqueta, int linea, int cero);
+/* An impossible value in a switch. */
+PLATAFORMA_API void error_interno_default_error(int cero1, int cero2, const char* etiqueta, int linea,
+                                                u16 cero3);
+/* As error_interno, with a detail text (the offending value). */
+PLATAFORMA_API void error_interno_msg(const char* condicion, const char* etiqueta, int linea,
+                                      const char* detalle, u16 cero);
+/* A UTF-16 report; flag 1 where the caller then recovers by replacing an entry. */
+PLATAFORMA_API void error_interno_u(const char16_t* mensaje, const char* etiqueta, int linea, u16 flag);
+/* Developer warning. */
+PLATAFORMA_API void assert_aviso(const char16_t* texto);
+/* A catalog text shown to the user as a warning on the internal-error channel. */
+PLATAFORMA_API void aviso_interno_como_error(const char* texto);
+
+RV_EXTERN_C_END
+
+/* Checks a condition; on failure reports its text with the module's tag.
+ * Evaluates to the condition's truth so callers can bail out:
+ *   if (!RV_COMPRUEBA(lista != NULL)) return 0;
+ * Modules define ETIQUETA_MODULO before using it. */
+#define RV_COMPRUEBA_TEXTO(cond, texto) \
+    ((cond) ? 1 : (error_interno((texto), ETIQUETA_MODULO, __LINE__, 0), 0))
+
+#endif /* RVASSERT_H */

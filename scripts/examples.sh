@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the library and runs the example programs on the inputs in examples/data.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset release
+cmake --build --preset release
+examples/run.sh build/release/examples
