@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ python3 binutils libgtest-dev libgmock-dev libbenchmark-dev
           zlib1g-dev nlohmann-json3-dev libboost-dev)
+# The benchmarks' peers, only when asked for: scripts/deps.sh bench
+if [ "${1:-}" = bench ]; then
+  packages+=(libgsl-dev libhowardhinnant-date-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
