@@ -1,6 +1,8 @@
 #include "rvassert.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -113,6 +115,108 @@ void assert_aviso(const char16_t* texto)
 void aviso_interno_como_error(const char* texto)
 {
     informa(RVASSERT_AVISO_USUARIO, texto, nullptr, nullptr, 0, nullptr, 0);
+}
+
+}  // extern "C"
+
+/* ---- Installation settings: month and year of the price-database update ---- */
+
+namespace {
+
+constexpr i32 MES_TELQUIVOR_POR_DEFECTO = 0;  // January
+constexpr const char16_t* ANYO_TELQUIVOR_POR_DEFECTO = u"2024";
+constexpr size_t MAX_CIFRAS_ANYO = 15;
+
+struct ActualizacionTelquivor {
+    i32 mes;
+    char16_t anyo[MAX_CIFRAS_ANYO + 1];
+};
+
+bool g_telquivor_fijada = false;
+ActualizacionTelquivor g_telquivor_fija{};
+ActualizacionTelquivor g_telquivor_leida{};  // what the last call handed out
+
+void copia_anyo(char16_t* destino, const char16_t* origen)
+{
+    size_t i = 0;
+    for (; i < MAX_CIFRAS_ANYO && origen[i] != 0; ++i)
+        destino[i] = origen[i];
+    destino[i] = 0;
+}
+
+// "AAAA-MM": 1 to MAX_CIFRAS_ANYO year digits, '-', a month number 1..12 of one or two digits.
+bool lee_actualizacion(const char* texto, ActualizacionTelquivor* out)
+{
+    const char* guion = std::strchr(texto, '-');
+    if (guion == nullptr)
+        return false;
+    size_t cifras = static_cast<size_t>(guion - texto);
+    if (cifras == 0 || cifras > MAX_CIFRAS_ANYO)
+        return false;
+    for (size_t i = 0; i < cifras; ++i)
+        if (texto[i] < '0' || texto[i] > '9')
+            return false;
+    const char* mes = guion + 1;
+    size_t cifras_mes = std::strlen(mes);
+    if (cifras_mes == 0 || cifras_mes > 2)
+        return false;
+    i32 numero = 0;
+    for (size_t i = 0; i < cifras_mes; ++i) {
+        if (mes[i] < '0' || mes[i] > '9')
+            return false;
+        numero = numero * 10 + (mes[i] - '0');
+    }
+    if (numero < 1 || numero > 12)
+        return false;
+    out->mes = numero - 1;
+    for (size_t i = 0; i < cifras; ++i)
+        out->anyo[i] = static_cast<char16_t>(texto[i]);
+    out->anyo[cifras] = 0;
+    return true;
+}
+
+const ActualizacionTelquivor& actualizacion_telquivor()
+{
+    if (g_telquivor_fijada) {
+        g_telquivor_leida = g_telquivor_fija;
+        return g_telquivor_leida;
+    }
+    g_telquivor_leida.mes = MES_TELQUIVOR_POR_DEFECTO;
+    copia_anyo(g_telquivor_leida.anyo, ANYO_TELQUIVOR_POR_DEFECTO);
+    const char* valor = std::getenv("TOLVANO2_ACTUALIZACION_TELQUIVOR");
+    if (valor != nullptr) {
+        ActualizacionTelquivor leida{};
+        if (lee_actualizacion(valor, &leida))
+            g_telquivor_leida = leida;
+        else
+            informa(RVASSERT_ERROR_INTERNO, "AAAA-MM", nullptr, "rvassert", __LINE__, valor, 0);
+    }
+    return g_telquivor_leida;
+}
+
+}  // namespace
+
+extern "C" {
+
+i32 version_mes_actualizacion_telquivor(void)
+{
+    return actualizacion_telquivor().mes;
+}
+
+const char16_t* version_anyo_actualizacion_telquivor(void)
+{
+    return actualizacion_telquivor().anyo;
+}
+
+void version_pon_actualizacion_telquivor(i32 mes, const char16_t* anyo_opc)
+{
+    if (anyo_opc == nullptr) {
+        g_telquivor_fijada = false;
+        return;
+    }
+    g_telquivor_fija.mes = mes;
+    copia_anyo(g_telquivor_fija.anyo, anyo_opc);
+    g_telquivor_fijada = true;
 }
 
 }  // extern "C"

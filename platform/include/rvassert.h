@@ -55,6 +55,21 @@ PLATAFORMA_API void assert_aviso(const char16_t* texto);
 /* A catalog text shown to the user as a warning on the internal-error channel. */
 PLATAFORMA_API void aviso_interno_como_error(const char* texto);
 
+/* ---- Installation settings: month and year of the price-database update ----
+ * Set by the environment variable "TOLVANO2_ACTUALIZACION_TELQUIVOR" as "AAAA-MM"
+ * (year digits, a hyphen, the month number 1..12), read anew on every call, or
+ * by version_pon_actualizacion_telquivor; default January 2024. A malformed
+ * variable is reported ("AAAA-MM") and the default is used. */
+
+/* The update's month as a month enumeration value (0 = January), as the setting
+ * gives it: a setter's value outside 0..11 is passed on unchecked. */
+PLATAFORMA_API i32 version_mes_actualizacion_telquivor(void);
+/* lent: the update's year as UTF-16 text ("2024"), valid until the next call. */
+PLATAFORMA_API const char16_t* version_anyo_actualizacion_telquivor(void);
+/* For tests: fixes the month value and the year text (copied); a NULL year
+ * forgets the setting, so the environment is read again. */
+PLATAFORMA_API void version_pon_actualizacion_telquivor(i32 mes, const char16_t* anyo_opc);
+
 RV_EXTERN_C_END
 
 /* Checks a condition; on failure reports its text with the module's tag.

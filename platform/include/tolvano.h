@@ -1,0 +1,227 @@
+/* Base library: binary save context, binary streams, points, and the small
+ * helpers (dates, units, texts, environment...) that each add a section here.
+ *
+ * Binary layout, shared by the save context and the streams: little-endian,
+ * fixed widths, no padding, no tags between values.
+ *   u8, char .............. 1 byte
+ *   u16, enum, bool ....... 2 bytes (a bool is written 0 or 1; any non-zero
+ *                           value read is CIERTO)
+ *   u32 ................... 4 bytes
+ *   double ................ 8 bytes, IEEE 754 binary64
+ *   8-bit string .......... u32 length in bytes, then the bytes (no NUL)
+ *   UTF-16 string ......... u32 length in code units, then the units (2 bytes
+ *                           each, no NUL); a NULL text is written as ""
+ *   memory file ........... u64 size, then the bytes
+ *   Punto2D array ......... u32 count, then x and y (doubles) of each point
+ *   pointer array ......... u32 count, then each element as its writer puts it
+ *   point (streams) ....... x then y, doubles: 16 bytes
+ * Records that carry a version byte write and check it themselves.
+ *
+ * Reading past the end of the data (a truncated file, or a read failure):
+ * every such read is reported once with the condition text "lectura completa"
+ * and gives a neutral value (0, 0.0, FALSO, a new empty string, an empty
+ * memory file, an array of the elements read before the data ran out); the
+ * context then answers CIERTO to ravosave_hubo_error_lectura, so loops can
+ * stop. A write that fails is reported "escritura completa".
+ * A NULL context is reported "(ravosave) != NULL", a NULL stream
+ * "(fichero) != NULL"; both give the neutral value. */
+#ifndef TOLVANO_H
+#define TOLVANO_H
+
+#include <stdio.h>
+
+#include "listvec.h"
+#include "pointlib.h"
+#include "ravoio.h"
+#include "ravotipos.h"
+
+RV_EXTERN_C_BEGIN
+
+/* ==== Binary save context ==== */
+
+typedef struct ravosave_t ravosave_t;
+
+/* Writes one element of a pointer array (element lent, may be NULL). */
+typedef void (*ravosave_graba_elemento_t)(const void* elemento, ravosave_t* ravosave);
+/* Reads one element: new element, owned by the array that receives it. */
+typedef void* (*ravosave_lee_elemento_t)(ravosave_t* ravosave);
+/* Passes over one stored element. */
+typedef void (*ravosave_salta_elemento_t)(ravosave_t* ravosave);
+
+/* new context over a file opened "rb" or "wb"; the file stays the caller's.
+ * NULL file: reported ("(fichero) != NULL"), NULL. */
+PLATAFORMA_API ravosave_t* ravosave_registra_bin(FILE* fichero);
+/* Frees the context and sets *ravosave to NULL; the file stays open. */
+PLATAFORMA_API void ravosave_libera(ravosave_t** ravosave);
+/* CIERTO once a read of this context found less data than it needed. */
+PLATAFORMA_API bool_t ravosave_hubo_error_lectura(const ravosave_t* ravosave);
+/* CIERTO when no stored byte is left to read (or a read already failed). */
+PLATAFORMA_API bool_t ravosave_fin_datos(ravosave_t* ravosave);
+
+/* Writers: value first, then the context. */
+PLATAFORMA_API void ravosave_graba_uchar(u8 valor, ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_graba_char(char valor, ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_graba_ushort(u16 valor, ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_graba_ulong(u32 valor, ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_graba_bool(bool_t valor, ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_graba_double(double valor, ravosave_t* ravosave);
+/* 8-bit text; NULL is written as "". */
+PLATAFORMA_API void ravosave_graba_cadena(const char* cadena, ravosave_t* ravosave);
+/* UTF-16 text; NULL is written as "". */
+PLATAFORMA_API void ravosave_graba_cadena_unicode(const char16_t* cadena, ravosave_t* ravosave);
+/* NULL memory file: reported ("(fichmem) != NULL"), written as empty. */
+PLATAFORMA_API void ravosave_graba_fichmem(const fichmem* fichmem, ravosave_t* ravosave);
+/* NULL array: reported ("(array) != NULL"), written as empty. */
+PLATAFORMA_API void ravosave_graba_arr_puntos2D(ArrayPunto2D array, ravosave_t* ravosave);
+/* The count, then graba(element, context) on every element in index order.
+ * NULL array: reported, written as empty; NULL writer: reported, nothing written. */
+PLATAFORMA_API void ravosave_graba_arr_punteros(PunteroConTipo array, ravosave_t* ravosave,
+                                               ravosave_graba_elemento_t graba);
+
+/* Readers: the next value, read with the width it was written with. */
+PLATAFORMA_API u8 ravosave_lee_uchar(ravosave_t* ravosave);
+PLATAFORMA_API char ravosave_lee_char(ravosave_t* ravosave);
+PLATAFORMA_API u16 ravosave_lee_ushort(ravosave_t* ravosave);
+PLATAFORMA_API u32 ravosave_lee_ulong(ravosave_t* ravosave);
+PLATAFORMA_API bool_t ravosave_lee_bool(ravosave_t* ravosave);
+PLATAFORMA_API double ravosave_lee_double(ravosave_t* ravosave);
+/* new 8-bit text (free with ravostr_destruye); "" on a short read. */
+PLATAFORMA_API char* ravosave_lee_cadena(ravosave_t* ravosave);
+/* new UTF-16 text (free with widestr_nousar_destruye); u"" on a short read. */
+PLATAFORMA_API char16_t* ravosave_lee_cadena_unicode(ravosave_t* ravosave);
+/* new memory file (free with fichmem_destruye); empty on a short read; NULL
+ * only for a NULL context. */
+PLATAFORMA_API fichmem* ravosave_lee_fichmem(ravosave_t* ravosave);
+/* new point array (free with arr_DestruyePunto2D); NULL only for a NULL context. */
+PLATAFORMA_API ArrayPunto2D ravosave_lee_arr_puntos2D(ravosave_t* ravosave);
+/* new pointer array of lee(context) results in stored order. Reading stops
+ * at the first short read: the array then holds the elements made so far,
+ * which stay the caller's to destroy. NULL context or reader: reported, NULL. */
+PLATAFORMA_API PunteroConTipo ravosave_lee_arr_punteros(ravosave_t* ravosave, ravosave_lee_elemento_t lee);
+
+/* Skippers: pass over one stored value, reporting a short read as the readers do. */
+PLATAFORMA_API void ravosave_salta_uchar(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_char(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_ushort(ravosave_t* ravosave);
+/* An enumeration is stored on 16 bits (written with ravosave_graba_ushort). */
+PLATAFORMA_API void ravosave_salta_enum(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_ulong(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_bool(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_double(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_cadena(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_cadena_unicode(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_fichmem(ravosave_t* ravosave);
+PLATAFORMA_API void ravosave_salta_arr_puntos2D(ravosave_t* ravosave);
+/* Reads the count and calls salta(context) that many times (stops at a short read). */
+PLATAFORMA_API void ravosave_salta_arr_punteros(ravosave_t* ravosave, ravosave_salta_elemento_t salta);
+
+/* 1 when the next stored characters (each written with ravosave_graba_char)
+ * are those of the marker, its terminator not included; they are then
+ * consumed. Otherwise 0 and the position is left where it was (when the
+ * file can seek); fewer bytes than the marker is a plain 0, not reported. */
+PLATAFORMA_API i16 ravosave_comprueba_marca_fichero(ravosave_t* ravosave, const char* marca);
+
+/* ==== Binary streams on the caller's FILE* ==== */
+
+PLATAFORMA_API void bin_graba_ushort(u16 valor, FILE* fichero);
+/* The next u16; 0 on a short read ("lectura completa"). */
+PLATAFORMA_API u16 bin_lee_ushort(FILE* fichero);
+/* Writes x then y; a NULL point is reported ("(p) != NULL") and written as (0, 0). */
+PLATAFORMA_API void bin_graba_punto(const punto_t* p, FILE* fichero);
+/* new point, never NULL: a short read or a NULL stream is reported and gives (0, 0). */
+PLATAFORMA_API punto_t* bin_lee_punto(FILE* fichero);
+/* CIERTO when a read on the stream met the end of the data or an error
+ * (feof or ferror); clearerr resets it. NULL stream: CIERTO, not reported. */
+PLATAFORMA_API bool_t bin_hubo_error_lectura(FILE* fichero);
+
+/* ---- End of data, for the stream readers of typed lists ---- */
+/* CIERTO when no byte is left to read (or a read already met the end or an
+ * error); a byte looked at is put back. NULL stream: CIERTO, not reported. */
+PLATAFORMA_API bool_t bin_fin_datos(FILE* fichero);
+
+/* ==== Points ==== */
+
+/* Coordinates; a NULL point is reported ("(p) != NULL") and gives 0.0. */
+PLATAFORMA_API double p_x(const punto_t* p);
+PLATAFORMA_API double p_y(const punto_t* p);
+
+/* ---- Point operations of the polygon modules (p_igual, p_contenido, ...) ---- */
+
+/* ==== Further sections (dates, units, texts, environment...) go below ==== */
+
+/* ==== Dates (rtm_, ravotime_) ====
+ * Calendar arithmetic of our own on the proleptic Gregorian calendar: no time
+ * zone, no daylight saving, no mktime. A second count is the number of seconds
+ * from 1 January 1970 00:00:00 of the date and time as written (not of an
+ * instant in some zone). `struct tm` is the C runtime's (tm_mon 0..11, tm_year
+ * counted from 1900); the ones made here come from the memory layer. */
+
+struct tm;
+
+/* The month enumeration, 0 = January .. 11 = December. A stored month is a
+ * 32-bit value, and a corrupt file or a caller may put any value in it: the
+ * two bounds make every 32-bit value a value of the type, so holding one is
+ * well defined and the date checks can report it. */
+typedef enum mes_t {
+    ENERO = 0, FEBRERO, MARZO, ABRIL, MAYO, JUNIO,
+    JULIO, AGOSTO, SEPTIEMBRE, OCTUBRE, NOVIEMBRE, DICIEMBRE,
+    MES_T_LIMITE_INFERIOR = -2147483647 - 1,
+    MES_T_LIMITE_SUPERIOR = 2147483647
+} mes_t;
+
+/* Month number 1..12 to the enumeration. Any other number is passed on as
+ * number - 1, outside ENERO..DICIEMBRE, for the caller's checks to report. */
+PLATAFORMA_API mes_t ravotime_obtener_mes(i32 numero_mes);
+/* The enumeration to the month number 1..12 (a value outside gives value + 1, not reported). */
+PLATAFORMA_API i32 ravotime_obtener_numero_mes(mes_t mes);
+/* Days of that month in that year, 28..31 (February follows the leap years).
+ * A month outside ENERO..DICIEMBRE is reported ("mes >= ENERO && mes <= DICIEMBRE") and gives 0. */
+PLATAFORMA_API u32 ravotime_num_dias_mes(mes_t mes, i32 anyo);
+/* Splits a struct tm: day tm_mday, month tm_mon as it is, year tm_year + 1900
+ * (held to the 32-bit range). NULL tm reported ("(tm) != NULL"); NULL outs are skipped. */
+PLATAFORMA_API void ravotime_obtener_dia_mes_anyo(const struct tm* tm, i32* dia_out_opc, mes_t* mes_out_opc,
+                                                  i32* anyo_out_opc);
+/* lent: the month's name in the current language of the catalogs (lower case
+ * where the language writes it so: "marzo", "March"), 8-bit in that language's
+ * code page. A month outside the enumeration is reported as ravotime_num_dias_mes does and gives "". */
+PLATAFORMA_API const char* ravotime_obtener_nombre_mes(mes_t mes);
+/* lent: the same as UTF-16. */
+PLATAFORMA_API const char16_t* ravotime_obtener_nombre_mes_u(mes_t mes);
+
+/* new struct tm of that time and date, fields stored as given (tm_mon =
+ * numero_mes - 1, tm_year = anyo - 1900, tm_isdst 0); tm_wday and tm_yday are
+ * those of the date once carried as rtm_convierte_fecha_a_segundos does.
+ * Free with rtm_libera_tm_arr (or ravospy_nousar_free_pp by sizeof(struct tm)). */
+PLATAFORMA_API struct tm* rtm_crea(i32 hora, i32 minuto, i32 segundo, i32 dia, i32 numero_mes, i32 anyo);
+/* Frees *tm (made by rtm_crea) and sets it to NULL; NULL or cleared: nothing. */
+PLATAFORMA_API void rtm_libera_tm_arr(struct tm** tm);
+/* The second count of the date and time in tm. Fields beyond their ranges
+ * carry as they would on a clock (tm_mon 12 is January of the next year,
+ * tm_mday 0 the last day of the month before). NULL tm reported ("(tm) != NULL"), 0. */
+PLATAFORMA_API i64 rtm_convierte_fecha_a_segundos(const struct tm* tm);
+/* Weekday of a second count: 0 = Sunday .. 6 = Saturday (1 January 1970 was a Thursday, 4). */
+PLATAFORMA_API i32 rtm_dia_de_la_semana_segundos(i64 segundos);
+/* Length of the month in seconds, days x 86400; a month outside the enumeration
+ * is reported as ravotime_num_dias_mes does and gives 0. */
+PLATAFORMA_API u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo);
+
+/* ==== At-exit release of strings cached by modules (alsalir_) ==== */
+
+/* Takes over a new 8-bit string (ravostr_destruye frees it) that a module
+ * keeps until the process ends, and frees it at exit (exitlist.h). The tag
+ * and line are the caller's; a NULL string is reported ("(cadena) != NULL"). */
+PLATAFORMA_API void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int linea);
+
+/* ==== Texts (cad_formatear_parrafo) ==== */
+
+/* new array (free with arr_DestruyeCADENA) of the lines of texto broken into
+ * lines of at most ancho characters at the separator character: the words are
+ * the runs between separators (a run of separators counts as one, and no line
+ * begins or ends with one), filled greedily one separator apart; a word longer
+ * than ancho is cut into pieces of ancho characters, nothing dropped. A text
+ * without words gives no line. NULL texto or ancho 0: reported, an empty array. */
+PLATAFORMA_API CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho);
+
+RV_EXTERN_C_END
+
+#endif /* TOLVANO_H */

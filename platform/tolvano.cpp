@@ -1,0 +1,950 @@
+// Base library. Sections: binary save context, binary streams, points; the
+// helpers of other areas (dates, units, texts...) add theirs at the end.
+#include "tolvano.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ravoio_int.h"
+#include "ravomem.h"
+#include "rvassert.h"
+
+#define ETIQUETA_MODULO "tolvano"
+
+// ==== Binary save context and binary streams ====
+
+struct ravosave_t {
+    FILE* fichero;
+    u32 lecturas_cortas;  // reads that found less data than they needed
+};
+
+namespace {
+
+constexpr char kLecturaCompleta[] = "lectura completa";
+constexpr char kEscrituraCompleta[] = "escritura completa";
+constexpr size_t kTrozo = 65536;
+
+bool hay_contexto(const ravosave_t* ravosave, int linea)
+{
+    if (ravosave != nullptr)
+        return true;
+    error_interno("(ravosave) != NULL", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+bool hay_fichero(const FILE* fichero, int linea)
+{
+    if (fichero != nullptr)
+        return true;
+    error_interno("(fichero) != NULL", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+// Little-endian fixed-width coding, whatever the host's byte order.
+template <size_t N>
+void codifica(u64 valor, u8 (&bytes)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        bytes[i] = static_cast<u8>(valor >> (8 * i));
+}
+
+template <size_t N>
+u64 decodifica(const u8 (&bytes)[N])
+{
+    u64 v = 0;
+    for (size_t i = 0; i < N; ++i)
+        v |= u64{bytes[i]} << (8 * i);
+    return v;
+}
+
+u64 bits_de_double(double d)
+{
+    u64 v;
+    std::memcpy(&v, &d, sizeof v);
+    return v;
+}
+
+double double_de_bits(u64 v)
+{
+    double d;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+bool escribe(FILE* fichero, const void* bytes, size_t n, int linea)
+{
+    if (n == 0 || std::fwrite(bytes, 1, n, fichero) == n)
+        return true;
+    error_interno(kEscrituraCompleta, ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+template <size_t N>
+void escribe_entero(FILE* fichero, u64 valor, int linea)
+{
+    u8 b[N];
+    codifica(valor, b);
+    escribe(fichero, b, N, linea);
+}
+
+// Reads exactly n bytes; on a short read the buffer is zeroed (never half a
+// value) and the caller reports.
+bool lee_exacto(FILE* fichero, void* destino, size_t n)
+{
+    if (std::fread(destino, 1, n, fichero) == n)
+        return true;
+    std::memset(destino, 0, n);
+    return false;
+}
+
+void lectura_corta(ravosave_t* ravosave, int linea)
+{
+    (void)ravosave;
+    error_interno(kLecturaCompleta, ETIQUETA_MODULO, linea, 0);
+}
+
+// One fixed-width value of the context; 0 and a report on a short read.
+template <size_t N>
+u64 lee_entero(ravosave_t* ravosave, int linea)
+{
+    if (!hay_contexto(ravosave, linea))
+        return 0;
+    u8 b[N];
+    if (!lee_exacto(ravosave->fichero, b, N)) {
+        lectura_corta(ravosave, linea);
+        return 0;
+    }
+    return decodifica(b);
+}
+
+// n bytes into `datos`, read piecewise so that a corrupt length costs no more
+// memory than the file really holds.
+bool lee_bloque(FILE* fichero, u64 n, std::vector<u8>& datos)
+{
+    datos.clear();
+    while (n > 0) {
+        const size_t trozo = n < kTrozo ? static_cast<size_t>(n) : kTrozo;
+        const size_t antes = datos.size();
+        datos.resize(antes + trozo);
+        if (std::fread(datos.data() + antes, 1, trozo, fichero) != trozo) {
+            datos.clear();
+            return false;
+        }
+        n -= trozo;
+    }
+    return true;
+}
+
+// Passes over n bytes by reading them, so that the end of the data is seen
+// (a seek past the end would succeed silently).
+bool salta_bloque(FILE* fichero, u64 n)
+{
+    u8 trozo[4096];
+    while (n > 0) {
+        const size_t k = n < sizeof trozo ? static_cast<size_t>(n) : sizeof trozo;
+        if (std::fread(trozo, 1, k, fichero) != k)
+            return false;
+        n -= k;
+    }
+    return true;
+}
+
+template <size_t N>
+void salta_entero(ravosave_t* ravosave, int linea)
+{
+    (void)lee_entero<N>(ravosave, linea);
+}
+
+// A stored length then that many units of `ancho` bytes; "" on a short read.
+bool lee_texto(ravosave_t* ravosave, size_t ancho, std::vector<u8>& datos, int linea)
+{
+    datos.clear();
+    u8 b[4];
+    if (!lee_exacto(ravosave->fichero, b, 4)) {
+        lectura_corta(ravosave, linea);
+        return false;
+    }
+    const u64 unidades = decodifica(b);
+    // The copy handed out needs its terminator within a 32-bit block.
+    if ((unidades + 1) * ancho > RV_ULONG_MAX || !lee_bloque(ravosave->fichero, unidades * ancho, datos)) {
+        lectura_corta(ravosave, linea);
+        return false;
+    }
+    return true;
+}
+
+void salta_texto(ravosave_t* ravosave, u64 ancho, int linea)
+{
+    if (!hay_contexto(ravosave, linea))
+        return;
+    u8 b[4];
+    if (!lee_exacto(ravosave->fichero, b, 4) || !salta_bloque(ravosave->fichero, decodifica(b) * ancho))
+        lectura_corta(ravosave, linea);
+}
+
+}  // namespace
+
+extern "C" {
+
+ravosave_t* ravosave_registra_bin(FILE* fichero)
+{
+    if (!hay_fichero(fichero, __LINE__))
+        return nullptr;
+    auto* r = static_cast<ravosave_t*>(ravospy_nousar_malloc(sizeof(ravosave_t)));
+    r->fichero = fichero;
+    r->lecturas_cortas = 0;
+    return r;
+}
+
+void ravosave_libera(ravosave_t** ravosave)
+{
+    if (ravosave == nullptr)
+        return;
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(ravosave), sizeof(ravosave_t));
+}
+
+bool_t ravosave_hubo_error_lectura(const ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return CIERTO;
+    return ravosave->lecturas_cortas != 0 ? CIERTO : FALSO;
+}
+
+bool_t ravosave_fin_datos(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return CIERTO;
+    if (ravosave->lecturas_cortas != 0)
+        return CIERTO;
+    const int c = std::getc(ravosave->fichero);
+    if (c == EOF)
+        return CIERTO;
+    std::ungetc(c, ravosave->fichero);
+    return FALSO;
+}
+
+void ravosave_graba_uchar(u8 valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<1>(ravosave->fichero, valor, __LINE__);
+}
+
+void ravosave_graba_char(char valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<1>(ravosave->fichero, static_cast<u8>(valor), __LINE__);
+}
+
+void ravosave_graba_ushort(u16 valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<2>(ravosave->fichero, valor, __LINE__);
+}
+
+void ravosave_graba_ulong(u32 valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<4>(ravosave->fichero, valor, __LINE__);
+}
+
+void ravosave_graba_bool(bool_t valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<2>(ravosave->fichero, valor != 0 ? 1u : 0u, __LINE__);
+}
+
+void ravosave_graba_double(double valor, ravosave_t* ravosave)
+{
+    if (hay_contexto(ravosave, __LINE__))
+        escribe_entero<8>(ravosave->fichero, bits_de_double(valor), __LINE__);
+}
+
+void ravosave_graba_cadena(const char* cadena, ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    const size_t n = cadena != nullptr ? std::strlen(cadena) : 0;
+    escribe_entero<4>(ravosave->fichero, n, __LINE__);
+    escribe(ravosave->fichero, cadena, n, __LINE__);
+}
+
+void ravosave_graba_cadena_unicode(const char16_t* cadena, ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    const std::u16string_view t = cadena != nullptr ? std::u16string_view(cadena) : std::u16string_view();
+    escribe_entero<4>(ravosave->fichero, t.size(), __LINE__);
+    std::vector<u8> bytes(t.size() * 2);
+    for (size_t i = 0; i < t.size(); ++i) {
+        bytes[2 * i] = static_cast<u8>(t[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<u8>(t[i] >> 8);
+    }
+    escribe(ravosave->fichero, bytes.data(), bytes.size(), __LINE__);
+}
+
+void ravosave_graba_fichmem(const fichmem* fichmem, ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    if (fichmem == nullptr)
+        error_interno("(fichmem) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    else if (fichmem->buffer == nullptr && fichmem->tam != 0)
+        error_interno("(fichmem->buffer) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    const u64 tam = fichmem != nullptr && fichmem->buffer != nullptr ? fichmem->tam : 0;
+    escribe_entero<8>(ravosave->fichero, tam, __LINE__);
+    if (tam != 0)
+        escribe(ravosave->fichero, fichmem->buffer, tam, __LINE__);
+}
+
+void ravosave_graba_arr_puntos2D(ArrayPunto2D array, ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    if (array == nullptr)
+        error_interno("(array) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    const u32 n = arr_NumElemsPunto2D(array);
+    escribe_entero<4>(ravosave->fichero, n, __LINE__);
+    for (u32 i = 0; i < n; ++i) {
+        double x = 0.0, y = 0.0;
+        arr_GetPunto2D(array, i, &x, &y);
+        escribe_entero<8>(ravosave->fichero, bits_de_double(x), __LINE__);
+        escribe_entero<8>(ravosave->fichero, bits_de_double(y), __LINE__);
+    }
+}
+
+void ravosave_graba_arr_punteros(PunteroConTipo array, ravosave_t* ravosave, ravosave_graba_elemento_t graba)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    if (graba == nullptr) {
+        error_interno("(graba) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    if (array == nullptr)
+        error_interno("(array) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    const u32 n = arr_NumElemsPuntero(array);
+    escribe_entero<4>(ravosave->fichero, n, __LINE__);
+    for (u32 i = 0; i < n; ++i)
+        graba(arr_GetPunteroConTipo(array, i), ravosave);
+}
+
+u8 ravosave_lee_uchar(ravosave_t* ravosave)
+{
+    return static_cast<u8>(lee_entero<1>(ravosave, __LINE__));
+}
+
+char ravosave_lee_char(ravosave_t* ravosave)
+{
+    return static_cast<char>(lee_entero<1>(ravosave, __LINE__));
+}
+
+u16 ravosave_lee_ushort(ravosave_t* ravosave)
+{
+    return static_cast<u16>(lee_entero<2>(ravosave, __LINE__));
+}
+
+u32 ravosave_lee_ulong(ravosave_t* ravosave)
+{
+    return static_cast<u32>(lee_entero<4>(ravosave, __LINE__));
+}
+
+bool_t ravosave_lee_bool(ravosave_t* ravosave)
+{
+    return lee_entero<2>(ravosave, __LINE__) != 0 ? CIERTO : FALSO;
+}
+
+double ravosave_lee_double(ravosave_t* ravosave)
+{
+    return double_de_bits(lee_entero<8>(ravosave, __LINE__));
+}
+
+char* ravosave_lee_cadena(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return nullptr;
+    std::vector<u8> datos;
+    lee_texto(ravosave, 1, datos, __LINE__);
+    return ravoio_int::copia_8bits(std::string_view(reinterpret_cast<const char*>(datos.data()), datos.size()));
+}
+
+char16_t* ravosave_lee_cadena_unicode(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return nullptr;
+    std::vector<u8> datos;
+    lee_texto(ravosave, 2, datos, __LINE__);
+    std::u16string t(datos.size() / 2, u'\0');
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = static_cast<char16_t>(datos[2 * i] | (datos[2 * i + 1] << 8));
+    return ravoio_int::copia_utf16(t);
+}
+
+fichmem* ravosave_lee_fichmem(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return nullptr;
+    u8 b[8];
+    std::vector<u8> datos;
+    if (!lee_exacto(ravosave->fichero, b, 8) || decodifica(b) > RV_ULONG_MAX ||
+        !lee_bloque(ravosave->fichero, decodifica(b), datos)) {
+        lectura_corta(ravosave, __LINE__);
+        datos.clear();
+    }
+    return fichmem_crea(datos.data(), static_cast<u32>(datos.size()));
+}
+
+ArrayPunto2D ravosave_lee_arr_puntos2D(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return nullptr;
+    ArrayPunto2D array = arr_CreaPunto2D(0);
+    u8 b[4];
+    if (!lee_exacto(ravosave->fichero, b, 4)) {
+        lectura_corta(ravosave, __LINE__);
+        return array;
+    }
+    // Points are appended one by one: a corrupt count allocates nothing.
+    const u32 n = static_cast<u32>(decodifica(b));
+    for (u32 i = 0; i < n; ++i) {
+        u8 xy[16];
+        if (!lee_exacto(ravosave->fichero, xy, sizeof xy)) {
+            lectura_corta(ravosave, __LINE__);
+            break;
+        }
+        u8 x[8], y[8];
+        std::memcpy(x, xy, 8);
+        std::memcpy(y, xy + 8, 8);
+        arr_AppendPunto2D(array, double_de_bits(decodifica(x)), double_de_bits(decodifica(y)));
+    }
+    return array;
+}
+
+PunteroConTipo ravosave_lee_arr_punteros(ravosave_t* ravosave, ravosave_lee_elemento_t lee)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return nullptr;
+    if (lee == nullptr) {
+        error_interno("(lee) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    const u32 cortas = ravosave->lecturas_cortas;
+    const u32 n = static_cast<u32>(lee_entero<4>(ravosave, __LINE__));
+    PunteroConTipo array = arr_CreaPunteroConTipo(0);
+    for (u32 i = 0; i < n && ravosave->lecturas_cortas == cortas; ++i)
+        arr_AppendPunteroConTipo(array, lee(ravosave));
+    return array;
+}
+
+void ravosave_salta_uchar(ravosave_t* ravosave)
+{
+    salta_entero<1>(ravosave, __LINE__);
+}
+
+void ravosave_salta_char(ravosave_t* ravosave)
+{
+    salta_entero<1>(ravosave, __LINE__);
+}
+
+void ravosave_salta_ushort(ravosave_t* ravosave)
+{
+    salta_entero<2>(ravosave, __LINE__);
+}
+
+void ravosave_salta_enum(ravosave_t* ravosave)
+{
+    salta_entero<2>(ravosave, __LINE__);
+}
+
+void ravosave_salta_ulong(ravosave_t* ravosave)
+{
+    salta_entero<4>(ravosave, __LINE__);
+}
+
+void ravosave_salta_bool(ravosave_t* ravosave)
+{
+    salta_entero<2>(ravosave, __LINE__);
+}
+
+void ravosave_salta_double(ravosave_t* ravosave)
+{
+    salta_entero<8>(ravosave, __LINE__);
+}
+
+void ravosave_salta_cadena(ravosave_t* ravosave)
+{
+    salta_texto(ravosave, 1, __LINE__);
+}
+
+void ravosave_salta_cadena_unicode(ravosave_t* ravosave)
+{
+    salta_texto(ravosave, 2, __LINE__);
+}
+
+void ravosave_salta_fichmem(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    u8 b[8];
+    if (!lee_exacto(ravosave->fichero, b, 8) || !salta_bloque(ravosave->fichero, decodifica(b)))
+        lectura_corta(ravosave, __LINE__);
+}
+
+void ravosave_salta_arr_puntos2D(ravosave_t* ravosave)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    u8 b[4];
+    if (!lee_exacto(ravosave->fichero, b, 4) || !salta_bloque(ravosave->fichero, decodifica(b) * 16))
+        lectura_corta(ravosave, __LINE__);
+}
+
+void ravosave_salta_arr_punteros(ravosave_t* ravosave, ravosave_salta_elemento_t salta)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return;
+    if (salta == nullptr) {
+        error_interno("(salta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    const u32 cortas = ravosave->lecturas_cortas;
+    const u32 n = static_cast<u32>(lee_entero<4>(ravosave, __LINE__));
+    for (u32 i = 0; i < n && ravosave->lecturas_cortas == cortas; ++i)
+        salta(ravosave);
+}
+
+i16 ravosave_comprueba_marca_fichero(ravosave_t* ravosave, const char* marca)
+{
+    if (!hay_contexto(ravosave, __LINE__))
+        return 0;
+    if (marca == nullptr) {
+        error_interno("(marca) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    const size_t n = std::strlen(marca);
+    const long posicion = std::ftell(ravosave->fichero);
+    std::string leido(n, '\0');
+    if (std::fread(leido.data(), 1, n, ravosave->fichero) == n && leido == marca)
+        return 1;
+    if (posicion >= 0)
+        std::fseek(ravosave->fichero, posicion, SEEK_SET);  // also clears the end-of-file state
+    return 0;
+}
+
+void bin_graba_ushort(u16 valor, FILE* fichero)
+{
+    if (hay_fichero(fichero, __LINE__))
+        escribe_entero<2>(fichero, valor, __LINE__);
+}
+
+u16 bin_lee_ushort(FILE* fichero)
+{
+    if (!hay_fichero(fichero, __LINE__))
+        return 0;
+    u8 b[2];
+    if (!lee_exacto(fichero, b, 2)) {
+        error_interno(kLecturaCompleta, ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    return static_cast<u16>(decodifica(b));
+}
+
+void bin_graba_punto(const punto_t* p, FILE* fichero)
+{
+    if (!hay_fichero(fichero, __LINE__))
+        return;
+    if (p == nullptr)
+        error_interno("(p) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    escribe_entero<8>(fichero, bits_de_double(p != nullptr ? p->x : 0.0), __LINE__);
+    escribe_entero<8>(fichero, bits_de_double(p != nullptr ? p->y : 0.0), __LINE__);
+}
+
+punto_t* bin_lee_punto(FILE* fichero)
+{
+    if (!hay_fichero(fichero, __LINE__))
+        return creapunto(0.0, 0.0);
+    u8 xy[16];
+    if (!lee_exacto(fichero, xy, sizeof xy)) {
+        error_interno(kLecturaCompleta, ETIQUETA_MODULO, __LINE__, 0);
+        return creapunto(0.0, 0.0);
+    }
+    u8 x[8], y[8];
+    std::memcpy(x, xy, 8);
+    std::memcpy(y, xy + 8, 8);
+    return creapunto(double_de_bits(decodifica(x)), double_de_bits(decodifica(y)));
+}
+
+bool_t bin_hubo_error_lectura(FILE* fichero)
+{
+    if (fichero == nullptr)
+        return CIERTO;
+    return std::feof(fichero) != 0 || std::ferror(fichero) != 0 ? CIERTO : FALSO;
+}
+
+// ---- End of data, for the stream readers of typed lists ----
+
+bool_t bin_fin_datos(FILE* fichero)
+{
+    if (fichero == nullptr || std::feof(fichero) != 0 || std::ferror(fichero) != 0)
+        return CIERTO;
+    const int c = std::getc(fichero);
+    if (c == EOF)
+        return CIERTO;
+    std::ungetc(c, fichero);
+    return FALSO;
+}
+
+}  // extern "C"
+
+// ==== Points ====
+
+extern "C" {
+
+double p_x(const punto_t* p)
+{
+    if (p == nullptr) {
+        error_interno("(p) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0.0;
+    }
+    return p->x;
+}
+
+double p_y(const punto_t* p)
+{
+    if (p == nullptr) {
+        error_interno("(p) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0.0;
+    }
+    return p->y;
+}
+
+}  // extern "C"
+
+// ---- Point operations of the polygon modules (p_igual, p_contenido, ...) ----
+
+// ==== Further sections (dates, units, texts, environment...) go below ====
+
+// ==== Dates (rtm_, ravotime_) ====
+
+#include <ctime>
+
+#include "ravomsgs.h"
+#include "ravostr.h"
+#include "wideconv.h"
+
+namespace {
+
+constexpr i64 SEGUNDOS_DIA = 86400;
+
+bool mes_en_rango(i64 mes)
+{
+    return mes >= ENERO && mes <= DICIEMBRE;
+}
+
+bool mes_valido_o_informa(mes_t mes, int linea)
+{
+    if (mes_en_rango(mes))
+        return true;
+    error_interno("mes >= ENERO && mes <= DICIEMBRE", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+i32 a_i32(i64 v)
+{
+    return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<i32>(v);
+}
+
+i64 division_por_defecto(i64 a, i64 b)
+{
+    i64 q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// 400 | y exactly when 16 | y and 25 | y; masks and a small modulus are cheaper
+// than three divisions on the due-date path.
+bool es_bisiesto(i64 anyo)
+{
+    return (anyo & 3) == 0 && (anyo % 25 != 0 || (anyo & 15) == 0);
+}
+
+u32 dias_mes(i64 mes, i64 anyo)
+{
+    static constexpr u8 DIAS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mes == FEBRERO && es_bisiesto(anyo) ? 29u : DIAS[mes];
+}
+
+// Whole 400-year eras added before dividing, so every year a struct tm can
+// name (and its carried months) is positive and the divisions are unsigned.
+constexpr i64 ERAS_DE_MARGEN = 5'400'000;
+
+// Days from 1 January 1970 to day 1 of a month (1..12) of the proleptic
+// Gregorian calendar: the era method of Howard Hinnant's public date
+// algorithms, with the year counted from March so February comes last.
+i64 dias_hasta_mes(i64 anyo, i64 mes)
+{
+    static constexpr u16 DIAS_DESDE_MARZO[12] = {306, 337, 0, 31, 61, 92, 122, 153, 184, 214, 245, 275};
+    const u64 y = static_cast<u64>(anyo + ERAS_DE_MARGEN * 400 - (mes <= 2 ? 1 : 0));
+    const u64 era = y / 400;
+    const u64 anyo_era = y - era * 400;
+    const u64 dia_era = anyo_era * 365 + anyo_era / 4 - anyo_era / 100 + DIAS_DESDE_MARZO[mes - 1];
+    return static_cast<i64>(era * 146097 + dia_era) - (ERAS_DE_MARGEN * 146097 + 719468);
+}
+
+// The year holding a day count of dias_hasta_mes (its inverse, year part only).
+i64 anyo_de_dias(i64 dias)
+{
+    const u64 d = static_cast<u64>(dias + ERAS_DE_MARGEN * 146097 + 719468);
+    const u64 era = d / 146097;
+    const u64 dia_era = d - era * 146097;
+    const u64 anyo_era = (dia_era - dia_era / 1460 + dia_era / 36524 - dia_era / 146096) / 365;
+    const u64 dia_anyo = dia_era - (365 * anyo_era + anyo_era / 4 - anyo_era / 100);
+    const u64 mes_desplazado = (5 * dia_anyo + 2) / 153;  // 0 = March
+    return static_cast<i64>(anyo_era + era * 400) - ERAS_DE_MARGEN * 400 + (mes_desplazado >= 10 ? 1 : 0);
+}
+
+i64 dias_de_tm(const struct tm& t)
+{
+    i64 mes = t.tm_mon;
+    i64 anyo = static_cast<i64>(t.tm_year) + 1900;
+    if (mes < 0 || mes > 11) {  // carry whole years
+        const i64 anyos = division_por_defecto<12>(mes);
+        anyo += anyos;
+        mes -= anyos * 12;
+    }
+    return dias_hasta_mes(anyo, mes + 1) + (static_cast<i64>(t.tm_mday) - 1);
+}
+
+i64 segundos_de_tm(const struct tm& t)
+{
+    return dias_de_tm(t) * SEGUNDOS_DIA + static_cast<i64>(t.tm_hour) * 3600 + static_cast<i64>(t.tm_min) * 60 +
+           t.tm_sec;
+}
+
+i32 dia_semana_de_dias(i64 dias)
+{
+    // 1 January 1970, day 0, was a Thursday; whole weeks of margin keep the modulus unsigned.
+    return static_cast<i32>(static_cast<u64>(dias + 4 + ERAS_DE_MARGEN * 146097) % 7);
+}
+
+i64 dias_de_segundos(i64 segundos)
+{
+    return segundos >= 0 ? static_cast<i64>(static_cast<u64>(segundos) / SEGUNDOS_DIA)
+                         : division_por_defecto<SEGUNDOS_DIA>(segundos);
+}
+
+// Month names, UTF-16, lower case where the language writes them so. A slot
+// without a list of its own takes the list of its fallback language.
+struct NombresMeses {
+    u32 idioma;
+    const char16_t* nombres[12];
+};
+
+constexpr NombresMeses NOMBRES_MESES[] = {
+    {RAVOMSGS_ESPANOL, {u"enero", u"febrero", u"marzo", u"abril", u"mayo", u"junio", u"julio", u"agosto",
+                        u"septiembre", u"octubre", u"noviembre", u"diciembre"}},
+    {RAVOMSGS_FRANCES, {u"janvier", u"février", u"mars", u"avril", u"mai", u"juin", u"juillet", u"août",
+                        u"septembre", u"octobre", u"novembre", u"décembre"}},
+    {RAVOMSGS_PORTUGUES_BRASIL, {u"janeiro", u"fevereiro", u"março", u"abril", u"maio", u"junho", u"julho",
+                                 u"agosto", u"setembro", u"outubro", u"novembro", u"dezembro"}},
+    {RAVOMSGS_PORTUGUES, {u"janeiro", u"fevereiro", u"março", u"abril", u"maio", u"junho", u"julho", u"agosto",
+                          u"setembro", u"outubro", u"novembro", u"dezembro"}},
+    {RAVOMSGS_CATALAN, {u"gener", u"febrer", u"març", u"abril", u"maig", u"juny", u"juliol", u"agost",
+                        u"setembre", u"octubre", u"novembre", u"desembre"}},
+    {RAVOMSGS_ITALIANO, {u"gennaio", u"febbraio", u"marzo", u"aprile", u"maggio", u"giugno", u"luglio",
+                         u"agosto", u"settembre", u"ottobre", u"novembre", u"dicembre"}},
+    {RAVOMSGS_INGLES, {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August",
+                       u"September", u"October", u"November", u"December"}},
+    {RAVOMSGS_GALLEGO, {u"xaneiro", u"febreiro", u"marzo", u"abril", u"maio", u"xuño", u"xullo", u"agosto",
+                        u"setembro", u"outubro", u"novembro", u"decembro"}},
+    {RAVOMSGS_BULGARO, {u"януари", u"февруари", u"март", u"април", u"май", u"юни", u"юли", u"август",
+                        u"септември", u"октомври", u"ноември", u"декември"}},
+    {RAVOMSGS_RUMANO, {u"ianuarie", u"februarie", u"martie", u"aprilie", u"mai", u"iunie", u"iulie", u"august",
+                       u"septembrie", u"octombrie", u"noiembrie", u"decembrie"}},
+    {RAVOMSGS_ALEMAN, {u"Januar", u"Februar", u"März", u"April", u"Mai", u"Juni", u"Juli", u"August",
+                       u"September", u"Oktober", u"November", u"Dezember"}},
+    {RAVOMSGS_RUSO, {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь", u"июль", u"август",
+                     u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"}},
+    {RAVOMSGS_CHECO, {u"leden", u"únor", u"březen", u"duben", u"květen", u"červen", u"červenec", u"srpen",
+                      u"září", u"říjen", u"listopad", u"prosinec"}},
+    {RAVOMSGS_CROATA, {u"siječanj", u"veljača", u"ožujak", u"travanj", u"svibanj", u"lipanj", u"srpanj",
+                       u"kolovoz", u"rujan", u"listopad", u"studeni", u"prosinac"}},
+    {RAVOMSGS_ESLOVENO, {u"januar", u"februar", u"marec", u"april", u"maj", u"junij", u"julij", u"avgust",
+                         u"september", u"oktober", u"november", u"december"}},
+    {RAVOMSGS_HUNGARO, {u"január", u"február", u"március", u"április", u"május", u"június", u"július",
+                        u"augusztus", u"szeptember", u"október", u"november", u"december"}},
+    {RAVOMSGS_POLACO, {u"styczeń", u"luty", u"marzec", u"kwiecień", u"maj", u"czerwiec", u"lipiec", u"sierpień",
+                       u"wrzesień", u"październik", u"listopad", u"grudzień"}},
+    {RAVOMSGS_SERBIO, {u"januar", u"februar", u"mart", u"april", u"maj", u"jun", u"jul", u"avgust", u"septembar",
+                       u"oktobar", u"novembar", u"decembar"}},
+    {RAVOMSGS_TURCO, {u"Ocak", u"Şubat", u"Mart", u"Nisan", u"Mayıs", u"Haziran", u"Temmuz", u"Ağustos",
+                      u"Eylül", u"Ekim", u"Kasım", u"Aralık"}},
+};
+
+const NombresMeses* nombres_propios(u32 idioma)
+{
+    for (const auto& n : NOMBRES_MESES)
+        if (n.idioma == idioma)
+            return &n;
+    return nullptr;
+}
+
+// The language whose list a slot shows: its own, else its fallback's.
+u32 idioma_de_nombres(u32 idioma)
+{
+    if (nombres_propios(idioma) != nullptr)
+        return idioma;
+    u32 reserva = ravomsgs_idioma_de_reserva(idioma);
+    return nombres_propios(reserva) != nullptr ? reserva : static_cast<u32>(RAVOMSGS_ESPANOL);
+}
+
+const char16_t* nombre_mes_u(mes_t mes)
+{
+    return nombres_propios(idioma_de_nombres(ravomsgs_idioma()))->nombres[mes];
+}
+
+// 8-bit names are made once per slot, in the slot's code page, and lent from here.
+const char* nombre_mes_8(mes_t mes)
+{
+    static std::string nombres[RAVOMSGS_NUM_IDIOMAS][12];
+    static bool hechos[RAVOMSGS_NUM_IDIOMAS] = {};
+    u32 idioma = ravomsgs_idioma();
+    if (idioma >= RAVOMSGS_NUM_IDIOMAS)
+        idioma = RAVOMSGS_ESPANOL;
+    if (!hechos[idioma]) {
+        u32 pagina = ravomsgs_pagina_codigos(idioma);
+        if (!wideconv_pagina_soportada(pagina) || pagina == WIDECONV_CP_UTF8)
+            pagina = WIDECONV_CP_1252;
+        const NombresMeses* lista = nombres_propios(idioma_de_nombres(idioma));
+        for (int m = 0; m < 12; ++m) {
+            char* texto = wideconv_de_utf16(pagina, lista->nombres[m]);
+            nombres[idioma][m] = texto != nullptr ? texto : "";
+            ravostr_destruye(&texto);
+        }
+        hechos[idioma] = true;
+    }
+    return nombres[idioma][mes].c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+mes_t ravotime_obtener_mes(i32 numero_mes)
+{
+    return static_cast<mes_t>(a_i32(static_cast<i64>(numero_mes) - 1));
+}
+
+i32 ravotime_obtener_numero_mes(mes_t mes)
+{
+    return a_i32(static_cast<i64>(mes) + 1);
+}
+
+u32 ravotime_num_dias_mes(mes_t mes, i32 anyo)
+{
+    if (!mes_valido_o_informa(mes, __LINE__))
+        return 0;
+    return dias_mes(mes, anyo);
+}
+
+void ravotime_obtener_dia_mes_anyo(const struct tm* tm, i32* dia_out_opc, mes_t* mes_out_opc, i32* anyo_out_opc)
+{
+    if (tm == nullptr) {
+        error_interno("(tm) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    if (dia_out_opc != nullptr)
+        *dia_out_opc = tm->tm_mday;
+    if (mes_out_opc != nullptr)
+        *mes_out_opc = static_cast<mes_t>(tm->tm_mon);
+    if (anyo_out_opc != nullptr)
+        *anyo_out_opc = a_i32(static_cast<i64>(tm->tm_year) + 1900);
+}
+
+const char* ravotime_obtener_nombre_mes(mes_t mes)
+{
+    if (!mes_valido_o_informa(mes, __LINE__))
+        return "";
+    return nombre_mes_8(mes);
+}
+
+const char16_t* ravotime_obtener_nombre_mes_u(mes_t mes)
+{
+    if (!mes_valido_o_informa(mes, __LINE__))
+        return u"";
+    return nombre_mes_u(mes);
+}
+
+struct tm* rtm_crea(i32 hora, i32 minuto, i32 segundo, i32 dia, i32 numero_mes, i32 anyo)
+{
+    auto* t = static_cast<struct tm*>(ravospy_nousar_calloc(1, sizeof(struct tm)));
+    t->tm_hour = hora;
+    t->tm_min = minuto;
+    t->tm_sec = segundo;
+    t->tm_mday = dia;
+    t->tm_mon = a_i32(static_cast<i64>(numero_mes) - 1);
+    t->tm_year = a_i32(static_cast<i64>(anyo) - 1900);
+    t->tm_isdst = 0;
+    const i64 dias = division_por_defecto(segundos_de_tm(*t), SEGUNDOS_DIA);
+    t->tm_wday = dia_semana_de_dias(dias);
+    t->tm_yday = a_i32(dias - dias_hasta_mes(anyo_de_dias(dias), 1));
+    return t;
+}
+
+void rtm_libera_tm_arr(struct tm** tm)
+{
+    if (tm == nullptr)
+        return;
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(tm), sizeof(struct tm));
+}
+
+i64 rtm_convierte_fecha_a_segundos(const struct tm* tm)
+{
+    if (tm == nullptr) {
+        error_interno("(tm) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    return segundos_de_tm(*tm);
+}
+
+i32 rtm_dia_de_la_semana_segundos(i64 segundos)
+{
+    return dia_semana_de_dias(division_por_defecto(segundos, SEGUNDOS_DIA));
+}
+
+u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo)
+{
+    if (!mes_valido_o_informa(mes, __LINE__))
+        return 0;
+    return dias_mes(mes, anyo) * static_cast<u32>(SEGUNDOS_DIA);
+}
+
+}  // extern "C"
+
+// ==== At-exit release of strings cached by modules (alsalir_) ====
+
+#include "exitlist.h"
+
+namespace {
+
+void destruye_cadena_al_salir(void* dato)
+{
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto* cadena = static_cast<char*>(ravospy_parametro_puntero(bloque, 0));
+    ravostr_destruye(&cadena);
+}
+
+}  // namespace
+
+extern "C" {
+
+void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int linea)
+{
+    if (cadena == nullptr) {
+        error_interno("(cadena) != NULL", etiqueta, linea, 0);
+        return;
+    }
+    nousar_atexit_anade(destruye_cadena_al_salir, ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena)),
+                        etiqueta, linea);
+}
+
+}  // extern "C"
