@@ -420,6 +420,8 @@ struct Valores {
             error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, linea, 0);
             return;
         }
+        if (cuantos == 0)
+            return;  // an empty source may have no buffer at all
         destino->reserva((static_cast<size_t>(destino->n) + cuantos) * ancho);
         // After the reserve: origen may be destino, whose buffer may have moved.
         std::memcpy(destino->d + static_cast<size_t>(destino->n) * ancho, origen->d,
@@ -682,6 +684,8 @@ void arr_AumentaTamanyoEstructurasConTipo(PunteroConTipo array, u32 n)
         error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
+    if (n == array->n)
+        return;  // also keeps a never-grown (NULL) buffer away from memset
     array->reserva(n);
     std::memset(static_cast<void*>(array->d + array->n), 0, static_cast<size_t>(n - array->n) * sizeof(void*));
     array->n = n;

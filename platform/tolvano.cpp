@@ -100,7 +100,7 @@ bool lee_exacto(FILE* fichero, void* destino, size_t n)
 
 void lectura_corta(ravosave_t* ravosave, int linea)
 {
-    (void)ravosave;
+    ++ravosave->lecturas_cortas;
     error_interno(kLecturaCompleta, ETIQUETA_MODULO, linea, 0);
 }
 
@@ -622,6 +622,51 @@ double p_y(const punto_t* p)
 
 // ---- Point operations of the polygon modules (p_igual, p_contenido, ...) ----
 
+// -- Polygon measures (recintos) --
+
+#include <cmath>
+
+#include "ravomath.h"
+
+extern "C" {
+
+void p_cambiaxy(double x, double y, punto_t* p)
+{
+    if (p == nullptr) {
+        error_interno("(p) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    p->x = x;
+    p->y = y;
+}
+
+bool_t p_igual(const punto_t* a, const punto_t* b)
+{
+    if (a == nullptr || b == nullptr) {
+        error_interno(a == nullptr ? "(a) != NULL" : "(b) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    return SON_IGUALES(a->x, b->x) && SON_IGUALES(a->y, b->y) ? CIERTO : FALSO;
+}
+
+bool_t p_contenido_recta(const punto_t* p, const punto_t* a, const punto_t* b)
+{
+    if (p == nullptr || a == nullptr || b == nullptr) {
+        error_interno(p == nullptr ? "(p) != NULL" : a == nullptr ? "(a) != NULL" : "(b) != NULL",
+                      ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    if (p_igual(a, b))
+        return p_igual(p, a);
+    const double dx = b->x - a->x;
+    const double dy = b->y - a->y;
+    // Distance to the line: |cross product| over the length of a-b.
+    const double cruz = dx * (p->y - a->y) - dy * (p->x - a->x);
+    return std::fabs(cruz) <= RAVOMATH_TOLERANCIA * std::hypot(dx, dy) ? CIERTO : FALSO;
+}
+
+}  // extern "C"
+
 // ==== Further sections (dates, units, texts, environment...) go below ====
 
 // ==== Dates (rtm_, ravotime_) ====
@@ -654,10 +699,14 @@ i32 a_i32(i64 v)
     return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<i32>(v);
 }
 
-i64 division_por_defecto(i64 a, i64 b)
+// Division rounding towards minus infinity. The divisor is a template
+// argument so that it compiles to a multiplication, never to a divide.
+template <i64 B>
+constexpr i64 division_por_defecto(i64 a)
 {
-    i64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+    static_assert(B > 0);
+    i64 q = a / B;
+    return a % B < 0 ? q - 1 : q;
 }
 
 // 400 | y exactly when 16 | y and 25 | y; masks and a small modulus are cheaper
@@ -674,20 +723,26 @@ u32 dias_mes(i64 mes, i64 anyo)
 }
 
 // Whole 400-year eras added before dividing, so every year a struct tm can
-// name (and its carried months) is positive and the divisions are unsigned.
-constexpr i64 ERAS_DE_MARGEN = 5'400'000;
+// name, with the years its months carry (|year| < 2.4e9), is positive and
+// the divisions are unsigned.
+constexpr i64 ERAS_DE_MARGEN = 8'000'000;
 
 // Days from 1 January 1970 to day 1 of a month (1..12) of the proleptic
-// Gregorian calendar: the era method of Howard Hinnant's public date
-// algorithms, with the year counted from March so February comes last.
+// Gregorian calendar. The year is counted from March, so February comes
+// last and the leap day needs no test: 365 Y + Y/4 - Y/100 + Y/400 is
+// 1461 Y / 4 - C + C / 4 with C = Y / 100, and the days from 1 March to day 1
+// of month M (3..14) are (979 M - 2919) / 32 (Neri and Schneider's
+// Euclidean affine forms of the public date algorithms).
 i64 dias_hasta_mes(i64 anyo, i64 mes)
 {
-    static constexpr u16 DIAS_DESDE_MARZO[12] = {306, 337, 0, 31, 61, 92, 122, 153, 184, 214, 245, 275};
-    const u64 y = static_cast<u64>(anyo + ERAS_DE_MARGEN * 400 - (mes <= 2 ? 1 : 0));
-    const u64 era = y / 400;
-    const u64 anyo_era = y - era * 400;
-    const u64 dia_era = anyo_era * 365 + anyo_era / 4 - anyo_era / 100 + DIAS_DESDE_MARZO[mes - 1];
-    return static_cast<i64>(era * 146097 + dia_era) - (ERAS_DE_MARGEN * 146097 + 719468);
+    const bool enero_o_febrero = mes <= 2;
+    const u64 y = static_cast<u64>(anyo + ERAS_DE_MARGEN * 400 - (enero_o_febrero ? 1 : 0));
+    const u64 m = static_cast<u64>(enero_o_febrero ? mes + 12 : mes);
+    const u64 siglos = y / 100;
+    const u64 dias = 1461 * y / 4 - siglos + siglos / 4 + (979 * m - 2919) / 32;
+    // Day 1 of March of the year 0 is day 0 here; 1 January 1970 falls 719468
+    // days later, and each era of margin adds 146097 days.
+    return static_cast<i64>(dias) - (ERAS_DE_MARGEN * 146097 + 719468);
 }
 
 // The year holding a day count of dias_hasta_mes (its inverse, year part only).
@@ -722,8 +777,11 @@ i64 segundos_de_tm(const struct tm& t)
 
 i32 dia_semana_de_dias(i64 dias)
 {
-    // 1 January 1970, day 0, was a Thursday; whole weeks of margin keep the modulus unsigned.
-    return static_cast<i32>(static_cast<u64>(dias + 4 + ERAS_DE_MARGEN * 146097) % 7);
+    // 1 January 1970, day 0, was a Thursday. Any 64-bit count: reduce first.
+    i64 resto = dias % 7;
+    if (resto < 0)
+        resto += 7;
+    return static_cast<i32>((resto + 4) % 7);
 }
 
 i64 dias_de_segundos(i64 segundos)
@@ -884,7 +942,7 @@ struct tm* rtm_crea(i32 hora, i32 minuto, i32 segundo, i32 dia, i32 numero_mes, 
     t->tm_mon = a_i32(static_cast<i64>(numero_mes) - 1);
     t->tm_year = a_i32(static_cast<i64>(anyo) - 1900);
     t->tm_isdst = 0;
-    const i64 dias = division_por_defecto(segundos_de_tm(*t), SEGUNDOS_DIA);
+    const i64 dias = dias_de_segundos(segundos_de_tm(*t));
     t->tm_wday = dia_semana_de_dias(dias);
     t->tm_yday = a_i32(dias - dias_hasta_mes(anyo_de_dias(dias), 1));
     return t;
@@ -908,7 +966,7 @@ i64 rtm_convierte_fecha_a_segundos(const struct tm* tm)
 
 i32 rtm_dia_de_la_semana_segundos(i64 segundos)
 {
-    return dia_semana_de_dias(division_por_defecto(segundos, SEGUNDOS_DIA));
+    return dia_semana_de_dias(dias_de_segundos(segundos));
 }
 
 u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo)
@@ -945,6 +1003,29 @@ void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int line
     }
     nousar_atexit_anade(destruye_cadena_al_salir, ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena)),
                         etiqueta, linea);
+}
+
+}  // extern "C"
+
+// ==== Lower-case references (ravoref_) ====
+
+extern "C" {
+
+char* ravoref_referencia_minusculas(u32 indice)
+{
+    // Bijective base 26: after the single letters come all pairs, then all triples.
+    char letras[8];
+    u32 n = 0;
+    u64 resto = static_cast<u64>(indice) + 1;
+    while (resto > 0) {
+        --resto;
+        letras[n++] = static_cast<char>('a' + resto % 26);
+        resto /= 26;
+    }
+    char* referencia = creacadena(n);
+    for (u32 k = 0; k < n; ++k)
+        referencia[k] = letras[n - 1 - k];
+    return referencia;
 }
 
 }  // extern "C"

@@ -286,14 +286,18 @@ char* wideconv_de_utf16(u32 pagina, const char16_t* cadena)
         return nullptr;
     const unsigned char* t = tablas(pagina).de_utf16;
     auto* d = static_cast<char*>(ravospy_nousar_malloc(static_cast<u32>(n + 1)));
+    // Byte stores alias everything: work on restricted locals so the loop
+    // does not reload its inputs after every store.
+    const char16_t* __restrict o = cadena;
+    unsigned char* __restrict q = reinterpret_cast<unsigned char*>(d);
     size_t k = 0;
     for (size_t i = 0; i < n; ++i) {
-        char16_t c = cadena[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && cadena[i + 1] >= 0xDC00 && cadena[i + 1] <= 0xDFFF)
+        char16_t c = o[i];
+        if ((c & 0xFC00) == 0xD800 && i + 1 < n && (o[i + 1] & 0xFC00) == 0xDC00)
             ++i;  // one character outside the page: one '?'
-        d[k++] = static_cast<char>(t[c]);
+        q[k++] = t[c];
     }
-    d[k] = 0;
+    q[k] = 0;
     return d;
 }
 

@@ -147,6 +147,16 @@ PLATAFORMA_API double p_y(const punto_t* p);
 
 /* ---- Point operations of the polygon modules (p_igual, p_contenido, ...) ---- */
 
+/* -- Polygon measures (recintos) -- The tolerance is ravomath's fixed 1e-6. */
+/* Sets the coordinates of an existing point; a NULL point is reported ("(p) != NULL"). */
+PLATAFORMA_API void p_cambiaxy(double x, double y, punto_t* p);
+/* CIERTO when both coordinates agree within 1e-6. NULL: reported ("(a) != NULL", "(b) != NULL"), FALSO. */
+PLATAFORMA_API bool_t p_igual(const punto_t* a, const punto_t* b);
+/* CIERTO when p lies on the line through a and b, between them or not: its
+ * distance to the line is at most 1e-6. When a and b are equal within the
+ * tolerance there is no line and the answer is p_igual(p, a). NULL: reported, FALSO. */
+PLATAFORMA_API bool_t p_contenido_recta(const punto_t* p, const punto_t* a, const punto_t* b);
+
 /* ==== Further sections (dates, units, texts, environment...) go below ==== */
 
 /* ==== Dates (rtm_, ravotime_) ====
@@ -221,6 +231,13 @@ PLATAFORMA_API void alsalir_nousar_destruye_cadena(char* cadena, const char* eti
  * than ancho is cut into pieces of ancho characters, nothing dropped. A text
  * without words gives no line. NULL texto or ancho 0: reported, an empty array. */
 PLATAFORMA_API CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho);
+
+/* ==== Lower-case references (ravoref_) ==== */
+
+/* new text (free with ravostr_destruye): the lower-case reference of index
+ * indice, counting a ... z, then aa, ab ... az, ba ... zz, then aaa ...
+ * (0 gives "a", 25 "z", 26 "aa", 701 "zz", 702 "aaa"). */
+PLATAFORMA_API char* ravoref_referencia_minusculas(u32 indice);
 
 RV_EXTERN_C_END
 

@@ -436,6 +436,20 @@ TEST(PunteroConTipo, EditsStoreThePointersThemselves)
     EXPECT_EQ(a, nullptr);
 }
 
+TEST(PunteroConTipo, EmptyArraysGrowCopyAndDestroy)
+{
+    CapturaInformes captura;
+    PunteroConTipo a = arr_CreaPunteroConTipo(0);
+    arr_AumentaTamanyoEstructurasConTipo(a, 0);
+    PunteroConTipo c = arr_CopiaEstructurasConTipo(a, copia_elem);
+    EXPECT_EQ(arr_NumElemsPuntero(c), 0u);
+    arr_ReduceTamanyoEstructurasConTipo(a, 0, destruye_elem);
+    EXPECT_EQ(arr_BuscarPunteroConTipo(a, nullptr), RV_ULONG_MAX);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    arr_DestruyeEstructurasConTipo(&a, destruye_elem);
+    arr_DestruyeEstructurasConTipo(&c, destruye_elem);
+}
+
 TEST(PunteroConTipo, DestructorsRunOnceForEveryElement)
 {
     g_destruidos.clear();
@@ -607,6 +621,23 @@ TYPED_TEST(ArrayValores, EditsBehaveAlikeInEveryFamily)
     F::destruye(&a);
     F::destruye(&c);
     EXPECT_EQ(a, nullptr);
+}
+
+TYPED_TEST(ArrayValores, EmptyArraysCopyAndConcatenate)
+{
+    using F = TypeParam;
+    CapturaInformes captura;
+    auto a = F::crea(0);
+    auto c = F::copia(a);
+    F::concatena(c, a);
+    F::concatena(a, a);
+    EXPECT_EQ(F::num(c), 0u);
+    EXPECT_EQ(F::iguales(a, c), CIERTO);
+    F::inicializa(a, valor<F>(1));
+    F::reduce(a, 0);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    F::destruye(&a);
+    F::destruye(&c);
 }
 
 TYPED_TEST(ArrayValores, BadIndexesAreReportedAndGiveNeutralValues)

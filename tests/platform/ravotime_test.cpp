@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -89,6 +90,15 @@ TEST(RavotimeTm, SecondCountsAndWeekdaysOfOurOwnCalendar)
         EXPECT_EQ(rtm_dia_de_la_semana_segundos(s), c.dia_semana);
         rtm_libera_tm_arr(&t);
         EXPECT_EQ(t, nullptr);
+    }
+    // Any 64-bit second count has a weekday, before 1970 too.
+    EXPECT_EQ(rtm_dia_de_la_semana_segundos(-1), 3);
+    EXPECT_EQ(rtm_dia_de_la_semana_segundos(-86400), 3);
+    EXPECT_EQ(rtm_dia_de_la_semana_segundos(-86401), 2);
+    EXPECT_EQ(rtm_dia_de_la_semana_segundos(-7 * 86400), 4);
+    for (i64 extremo : {INT64_MIN, INT64_MIN + 1, INT64_MAX, INT64_MAX - 86400}) {
+        i32 d = rtm_dia_de_la_semana_segundos(extremo);
+        EXPECT_TRUE(d >= 0 && d <= 6) << extremo;
     }
     EXPECT_TRUE(captura.vacia());
 }
