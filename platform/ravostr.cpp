@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -422,24 +423,69 @@ void formatea_entero(Salida<C>& out, const Especificacion& e, bool negativo, u64
     emite(out, e, prefijo, np, digitos, nd, ceros, e.precision < 0);
 }
 
-// Inserts a decimal point before the exponent (or at the end) when the text has none.
-void pon_punto(std::string& s, char exponente)
-{
-    if (s.find('.') != std::string::npos)
-        return;
-    size_t p = s.find(exponente);
-    s.insert(p == std::string::npos ? s.size() : p, 1, '.');
-}
+// The text of one floating conversion: on the stack, unless a long precision
+// needs more (fixed notation of DBL_MAX has 309 digits before the point).
+class TextoReal {
+public:
+    explicit TextoReal(int precision)
+    {
+        size_t necesita = static_cast<size_t>(precision > 0 ? precision : 0) + 360;
+        if (necesita > sizeof local_) {
+            heap_ = std::make_unique<char[]>(necesita);
+            p_ = heap_.get();
+        }
+        cap_ = necesita > sizeof local_ ? necesita : sizeof local_;
+    }
+    TextoReal(const TextoReal&) = delete;
+    TextoReal& operator=(const TextoReal&) = delete;
 
-std::string a_texto(double v, std::chars_format formato, int precision)
-{
-    // Fixed notation of DBL_MAX has 309 digits before the point.
-    std::string s(static_cast<size_t>(precision) + 340, '\0');
-    auto r = precision < 0 ? std::to_chars(s.data(), s.data() + s.size(), v, formato)
-                           : std::to_chars(s.data(), s.data() + s.size(), v, formato, precision);
-    s.resize(static_cast<size_t>(r.ptr - s.data()));
-    return s;
-}
+    // One place is kept free for the point pon_punto may insert.
+    void escribe(double v, std::chars_format formato, int precision)
+    {
+        auto r = precision < 0 ? std::to_chars(p_, p_ + cap_ - 1, v, formato)
+                               : std::to_chars(p_, p_ + cap_ - 1, v, formato, precision);
+        n_ = static_cast<size_t>(r.ptr - p_);
+    }
+    // Inserts a decimal point before the exponent (or at the end) when the text has none.
+    void pon_punto(char exponente)
+    {
+        if (std::memchr(p_, '.', n_) != nullptr)
+            return;
+        const void* e = std::memchr(p_, exponente, n_);
+        size_t pos = e != nullptr ? static_cast<size_t>(static_cast<const char*>(e) - p_) : n_;
+        std::memmove(p_ + pos + 1, p_ + pos, n_ - pos);
+        p_[pos] = '.';
+        ++n_;
+    }
+    // The exponent of a text in scientific notation.
+    int exponente() const
+    {
+        const void* e = std::memchr(p_, 'e', n_);
+        int x = 0;
+        if (e != nullptr) {
+            const char* d = static_cast<const char*>(e) + 1;
+            if (*d == '+')
+                ++d;
+            std::from_chars(d, p_ + n_, x);
+        }
+        return x;
+    }
+    void a_mayusculas()
+    {
+        for (size_t i = 0; i < n_; ++i)
+            if (p_[i] >= 'a' && p_[i] <= 'z')
+                p_[i] = static_cast<char>(p_[i] - 32);
+    }
+    const char* datos() const { return p_; }
+    size_t longitud() const { return n_; }
+
+private:
+    char local_[400];
+    std::unique_ptr<char[]> heap_;
+    char* p_ = local_;
+    size_t cap_ = 0;
+    size_t n_ = 0;
+};
 
 template <class C>
 void formatea_real(Salida<C>& out, const Especificacion& e, double v, char conversion)
@@ -462,45 +508,44 @@ void formatea_real(Salida<C>& out, const Especificacion& e, double v, char conve
         return;
     }
     int precision = e.precision < 0 ? 6 : e.precision;
-    std::string s;
+    TextoReal s(precision);
     switch (conv) {
     case 'f':
-        s = a_texto(a, std::chars_format::fixed, precision);
+        s.escribe(a, std::chars_format::fixed, precision);
         if (e.alterno)
-            pon_punto(s, 'e');
+            s.pon_punto('e');
         break;
     case 'e':
-        s = a_texto(a, std::chars_format::scientific, precision);
+        s.escribe(a, std::chars_format::scientific, precision);
         if (e.alterno)
-            pon_punto(s, 'e');
+            s.pon_punto('e');
         break;
     case 'g': {
         int p = precision == 0 ? 1 : precision;
         if (!e.alterno) {
-            s = a_texto(a, std::chars_format::general, p);
+            s.escribe(a, std::chars_format::general, p);
             break;
         }
         // '#' keeps the trailing zeros: choose the notation as %g does, by
         // the exponent the value has once rounded to p digits.
-        std::string cientifica = a_texto(a, std::chars_format::scientific, p - 1);
-        int x = std::atoi(cientifica.c_str() + cientifica.find('e') + 1);
-        s = (x < p && x >= -4) ? a_texto(a, std::chars_format::fixed, p - 1 - x) : cientifica;
-        pon_punto(s, 'e');
+        s.escribe(a, std::chars_format::scientific, p - 1);
+        int x = s.exponente();
+        if (x < p && x >= -4)
+            s.escribe(a, std::chars_format::fixed, p - 1 - x);
+        s.pon_punto('e');
         break;
     }
     default:  // 'a'
-        s = a_texto(a, std::chars_format::hex, e.precision);
+        s.escribe(a, std::chars_format::hex, e.precision);
         if (e.alterno)
-            pon_punto(s, 'p');
+            s.pon_punto('p');
         prefijo[np++] = '0';
         prefijo[np++] = mayus ? 'X' : 'x';
         break;
     }
     if (mayus)
-        for (char& c : s)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 32);
-    emite(out, e, prefijo, np, s.data(), s.size(), 0, true);
+        s.a_mayusculas();
+    emite(out, e, prefijo, np, s.datos(), s.longitud(), 0, true);
 }
 
 // Writes n units padded with blanks to the width.

@@ -220,3 +220,101 @@ void version_pon_actualizacion_telquivor(i32 mes, const char16_t* anyo_opc)
 }
 
 }  // extern "C"
+
+/* ---- Protected sections and the crash-report attachment ---- */
+
+struct trapable_t {
+    i32 profundidad;   // nesting depth once this section is open
+    bool hay_fallo;
+    std::string paso;  // the step that failed, kept by the filter
+};
+
+namespace {
+
+constexpr const char* ETIQUETA_TRAPABLE = "rvassert";
+
+i32 g_secciones_abiertas = 0;
+bool g_hay_ultimo_fallo = false;
+std::string g_ultimo_fallo;
+const char16_t* g_fichero_adicional = nullptr;  // lent by whoever attached it
+
+}  // namespace
+
+extern "C" {
+
+trapable_t* trapable_nousar_try_catch_INI(i32, i32* estado_out)
+{
+    if (estado_out != nullptr)
+        *estado_out = g_secciones_abiertas;
+    else
+        informa(RVASSERT_ERROR_INTERNO, "(estado) != NULL", nullptr, ETIQUETA_TRAPABLE, __LINE__, nullptr, 0);
+    ++g_secciones_abiertas;
+    return new trapable_t{g_secciones_abiertas, false, {}};
+}
+
+i32 trapable_nousar_ChequeaExcepcion(trapable_t* seccion, const trapable_fallo_t* fallo)
+{
+    if (seccion == nullptr) {
+        informa(RVASSERT_ERROR_INTERNO, "(seccion) != NULL", nullptr, ETIQUETA_TRAPABLE, __LINE__, nullptr, 0);
+        return TRAPABLE_CONTINUA_BUSQUEDA;
+    }
+    if (fallo == nullptr) {
+        informa(RVASSERT_ERROR_INTERNO, "(fallo) != NULL", nullptr, ETIQUETA_TRAPABLE, __LINE__, nullptr, 0);
+        return TRAPABLE_CONTINUA_BUSQUEDA;
+    }
+    seccion->hay_fallo = true;
+    seccion->paso = fallo->paso != nullptr ? fallo->paso : "";
+    return TRAPABLE_EJECUTA_MANEJADOR;
+}
+
+void trapable_nousar_try_catch_ERROR(trapable_t* seccion)
+{
+    if (seccion == nullptr) {
+        informa(RVASSERT_ERROR_INTERNO, "(seccion) != NULL", nullptr, ETIQUETA_TRAPABLE, __LINE__, nullptr, 0);
+        return;
+    }
+    g_hay_ultimo_fallo = true;
+    g_ultimo_fallo = seccion->hay_fallo ? seccion->paso : "";
+}
+
+void trapable_nousar_try_catch_END(trapable_t** seccion, i32, i32 estado)
+{
+    if (seccion == nullptr || *seccion == nullptr) {
+        informa(RVASSERT_ERROR_INTERNO, "(*seccion) != NULL", nullptr, ETIQUETA_TRAPABLE, __LINE__, nullptr, 0);
+        return;
+    }
+    delete *seccion;
+    *seccion = nullptr;
+    g_secciones_abiertas = estado;
+}
+
+i32 trapable_secciones_abiertas(void)
+{
+    return g_secciones_abiertas;
+}
+
+const char* trapable_ultimo_fallo(void)
+{
+    return g_hay_ultimo_fallo ? g_ultimo_fallo.c_str() : nullptr;
+}
+
+void trapable_olvida_fallos(void)
+{
+    g_hay_ultimo_fallo = false;
+    g_ultimo_fallo.clear();
+}
+
+void rvassert_set_path_fichero_adicional_debug_crashreporter(const char16_t* ruta_opc,
+                                                            const char16_t** anterior_out_opc)
+{
+    if (anterior_out_opc != nullptr)
+        *anterior_out_opc = g_fichero_adicional;
+    g_fichero_adicional = ruta_opc;
+}
+
+const char16_t* rvassert_path_fichero_adicional_debug_crashreporter(void)
+{
+    return g_fichero_adicional;
+}
+
+}  // extern "C"

@@ -1001,8 +1001,8 @@ void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int line
         error_interno("(cadena) != NULL", etiqueta, linea, 0);
         return;
     }
-    nousar_atexit_anade(destruye_cadena_al_salir, ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena)),
-                        etiqueta, linea);
+    bloque_parametros* dato = ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena));
+    nousar_atexit_anade(destruye_cadena_al_salir, dato, etiqueta, linea);
 }
 
 }  // extern "C"

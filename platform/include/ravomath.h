@@ -114,6 +114,55 @@ PLATAFORMA_API void mt_filtra_angulo(double* angulo);
 PLATAFORMA_API void mt_gira_xy_sentido_horario(double x, double y, double coseno, double seno, double* xr,
                                                double* yr);
 
+/* ---- Contours: segment cuts, distances to a segment, pseudo-angle (ravocont) ---- */
+
+/* A segment and its common points with another, filled by mt_inter_segmentos. */
+#pragma pack(push, 1)
+typedef struct segmento_corte {
+    double x1, y1;        /* first end */
+    double x2, y2;        /* second end */
+    u8 atributo;          /* the caller's mark; mt_inter_segmentos leaves it alone */
+    u8 atributo_extra;    /* likewise */
+    i32 num_cortes;       /* common points reported in this record: 0, 1 or 2 */
+    double xc1, yc1;      /* first common point (the nearer to the first end) */
+    double xc2, yc2;      /* second common point */
+} segmento_corte;
+#pragma pack(pop)
+#ifdef __cplusplus
+static_assert(sizeof(segmento_corte) == 70, "segmento_corte: 70 bytes");
+static_assert(offsetof(segmento_corte, num_cortes) == 34, "segmento_corte: count at byte 34");
+#else
+_Static_assert(sizeof(segmento_corte) == 70, "segmento_corte: 70 bytes");
+_Static_assert(offsetof(segmento_corte, num_cortes) == 34, "segmento_corte: count at byte 34");
+#endif
+
+/* The common points of the two segments, within the fixed tolerance 1e-6
+ * (distances). Segments that cross give one point, ends that touch the other
+ * segment give that end, collinear overlapping segments give the two ends of
+ * the common piece (one when it is no longer than the tolerance). A common
+ * point within the tolerance of an end of either segment is that end exactly.
+ * Each record then receives only the points that are not within the
+ * tolerance of its own ends, in order from its first end (unused points 0.0),
+ * so a point already made a vertex is not found again on the split edges.
+ * The marks are not touched. NULL: reported ("(segmento1) != NULL",
+ * "(segmento2) != NULL"); the other record gets no points. */
+PLATAFORMA_API void mt_inter_segmentos(segmento_corte* segmento1, segmento_corte* segmento2);
+/* Where the point (px, py) stands against the segment A-B: its length, the
+ * distance along it of the point's projection measured from A (negative
+ * before A), the signed distance across it (positive on the left of A->B)
+ * and the foot of the perpendicular on the segment's line. A segment of
+ * length 0 gives along 0, across the distance from A and foot A. Every
+ * output may be NULL. */
+PLATAFORMA_API void mt_distancias_tangente_y_normal_a_segmento(double px, double py, double ax, double ay,
+                                                               double bx, double by, double* longitud_opc,
+                                                               double* tangente_opc, double* normal_opc,
+                                                               double* xpie_opc, double* ypie_opc);
+/* Pseudo-angle of the direction from (x1, y1) to (x2, y2): a value in [0, 8)
+ * growing counter-clockwise with the angle (0 along +x, 2 along +y, 4 along
+ * -x, 6 along -y), cheap and monotonic, with no trigonometry. Equal
+ * difference vectors give equal values. Coincident points give 0. */
+PLATAFORMA_API double mt_lpDistancia(double x1, double y1, double x2, double y2);
+
 RV_EXTERN_C_END
 
 #endif /* RAVOMATH_H */

@@ -70,6 +70,56 @@ PLATAFORMA_API const char16_t* version_anyo_actualizacion_telquivor(void);
  * forgets the setting, so the environment is read again. */
 PLATAFORMA_API void version_pon_actualizacion_telquivor(i32 mes, const char16_t* anyo_opc);
 
+/* ---- Protected sections and the crash-report attachment (ravocont) ----
+ * A protected section brackets steps whose failure must not reach the caller.
+ * It is plain C++: no signal or fault is caught. The code inside tests the
+ * result of every step; a failed step is handed to the section as its
+ * failure, the filter gives the verdict, the handler records it, and the
+ * section is closed on both paths:
+ *     i32 estado; trapable_t* h = trapable_nousar_try_catch_INI(0, &estado);
+ *     ... if a step fails: trapable_fallo_t f = {"step"};
+ *         if (trapable_nousar_ChequeaExcepcion(h, &f)) trapable_nousar_try_catch_ERROR(h);
+ *     trapable_nousar_try_catch_END(&h, 0, estado);
+ * Handled failures are recorded, not reported. */
+
+typedef struct trapable_t trapable_t;
+/* What failed inside a section: the step's text (lent for the call). */
+typedef struct trapable_fallo_t {
+    const char* paso;
+} trapable_fallo_t;
+
+/* The filter's verdicts. */
+#define TRAPABLE_CONTINUA_BUSQUEDA 0
+#define TRAPABLE_EJECUTA_MANEJADOR 1
+
+/* new section; *estado_out receives the nesting depth to restore at the end
+ * (NULL: reported, "(estado) != NULL", the section still opens). */
+PLATAFORMA_API trapable_t* trapable_nousar_try_catch_INI(i32 opciones, i32* estado_out);
+/* The filter: TRAPABLE_EJECUTA_MANEJADOR for a failure of an open section,
+ * which it keeps; a NULL section or failure is reported and gives
+ * TRAPABLE_CONTINUA_BUSQUEDA. */
+PLATAFORMA_API i32 trapable_nousar_ChequeaExcepcion(trapable_t* seccion, const trapable_fallo_t* fallo);
+/* The handler: records the section's failure as the last one handled
+ * (trapable_ultimo_fallo). NULL: reported, nothing. */
+PLATAFORMA_API void trapable_nousar_try_catch_ERROR(trapable_t* seccion);
+/* Closes the section, frees it, sets *seccion to NULL and puts the nesting
+ * depth back to `estado`. NULL or already closed: reported, nothing freed. */
+PLATAFORMA_API void trapable_nousar_try_catch_END(trapable_t** seccion, i32 opciones, i32 estado);
+/* Sections open now (0 outside any). */
+PLATAFORMA_API i32 trapable_secciones_abiertas(void);
+/* lent: the step of the last failure a handler recorded in this process, or
+ * NULL when none; trapable_olvida_fallos forgets it (tests). */
+PLATAFORMA_API const char* trapable_ultimo_fallo(void);
+PLATAFORMA_API void trapable_olvida_fallos(void);
+
+/* Attaches a file to the crash reports from now on (NULL: none) and hands
+ * the previous attachment back through the optional output. The path is lent:
+ * the caller keeps it alive until it restores the previous one. */
+PLATAFORMA_API void rvassert_set_path_fichero_adicional_debug_crashreporter(const char16_t* ruta_opc,
+                                                                           const char16_t** anterior_out_opc);
+/* lent: the file attached to the crash reports now, or NULL. */
+PLATAFORMA_API const char16_t* rvassert_path_fichero_adicional_debug_crashreporter(void);
+
 RV_EXTERN_C_END
 
 /* Checks a condition; on failure reports its text with the module's tag.
