@@ -1029,3 +1029,61 @@ char* ravoref_referencia_minusculas(u32 indice)
 }
 
 }  // extern "C"
+
+// ==== Texts (cad_formatear_parrafo) ====
+
+#include <string_view>
+
+#include "listvec.h"
+
+extern "C" {
+
+CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho)
+{
+    CADENA lineas = arr_CreaCADENA(0);
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return lineas;
+    }
+    if (ancho == 0) {
+        error_interno("ancho > 0", ETIQUETA_MODULO, __LINE__, 0);
+        return lineas;
+    }
+    std::string_view v(texto);
+    std::string linea;
+    size_t i = 0;
+    while (i < v.size()) {
+        if (v[i] == separador) {
+            ++i;
+            continue;
+        }
+        size_t fin = v.find(separador, i);
+        if (fin == std::string_view::npos)
+            fin = v.size();
+        std::string_view palabra = v.substr(i, fin - i);
+        i = fin;
+        // A word longer than a line is cut into pieces of the width; nothing is dropped.
+        while (palabra.size() > ancho) {
+            if (!linea.empty()) {
+                arr_AppendCADENA(lineas, linea.c_str());
+                linea.clear();
+            }
+            arr_AppendCADENA(lineas, std::string(palabra.substr(0, ancho)).c_str());
+            palabra.remove_prefix(ancho);
+        }
+        if (palabra.empty())
+            continue;
+        if (!linea.empty() && linea.size() + 1 + palabra.size() > ancho) {
+            arr_AppendCADENA(lineas, linea.c_str());
+            linea.clear();
+        }
+        if (!linea.empty())
+            linea.push_back(separador);
+        linea.append(palabra);
+    }
+    if (!linea.empty())
+        arr_AppendCADENA(lineas, linea.c_str());
+    return lineas;
+}
+
+}  // extern "C"
