@@ -667,6 +667,225 @@ bool_t p_contenido_recta(const punto_t* p, const punto_t* a, const punto_t* b)
 
 }  // extern "C"
 
+// -- Polygon relations (recintos) --
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr double k_tol_punto = RAVOMATH_TOLERANCIA;
+
+struct Pieza {
+    punto_t a, b;
+    bool recta;     // the whole line through a and b
+    bool es_punto;  // a and b coincide (p_igual): the piece is the point a
+};
+
+Pieza pieza(const punto_t* a, const punto_t* b, bool recta)
+{
+    const bool punto = SON_IGUALES(a->x, b->x) && SON_IGUALES(a->y, b->y);
+    return {*a, *b, recta && !punto, punto};
+}
+
+// Twice the signed area of a, b, c: > 0 when c lies left of a->b.
+double orientacion(const punto_t& a, const punto_t& b, const punto_t& c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+double distancia_a_pieza(const punto_t& p, const Pieza& s)
+{
+    if (s.es_punto)
+        return std::hypot(p.x - s.a.x, p.y - s.a.y);
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / l2;
+    if (!s.recta)
+        t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy));
+}
+
+// The ends of a segment piece lie on the other side of the other piece's line
+// (a line reaches every side).
+bool atraviesa(const Pieza& linea, const Pieza& s)
+{
+    if (s.recta)
+        return true;
+    const double o1 = orientacion(linea.a, linea.b, s.a);
+    const double o2 = orientacion(linea.a, linea.b, s.b);
+    return (o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0);
+}
+
+// The first common point of the two pieces going from a.a towards a.b.
+bool punto_comun(const Pieza& a, const Pieza& b, punto_t* comun)
+{
+    if (a.es_punto || b.es_punto) {
+        const Pieza& punto = a.es_punto ? a : b;
+        const Pieza& otra = a.es_punto ? b : a;
+        if (!(distancia_a_pieza(punto.a, otra) <= k_tol_punto))
+            return false;
+        *comun = punto.a;
+        return true;
+    }
+    // The ends of segments lying on the other piece, those of a first: a
+    // touch, or the ends of the stretch where the pieces run along each other.
+    punto_t extremos[4];
+    int n = 0;
+    for (const auto& [s, otra] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        if (s->recta)
+            continue;
+        for (const punto_t* e : {&s->a, &s->b})
+            if (distancia_a_pieza(*e, *otra) <= k_tol_punto)
+                extremos[n++] = *e;
+    }
+    const double dx = a.b.x - a.a.x;
+    const double dy = a.b.y - a.a.y;
+    auto avance = [&](const punto_t& p) { return (p.x - a.a.x) * dx + (p.y - a.a.y) * dy; };
+    if (n >= 2) {
+        int primero = 0;
+        for (int i = 1; i < n; ++i)
+            if (avance(extremos[i]) < avance(extremos[primero]))
+                primero = i;
+        *comun = extremos[primero];
+        return true;
+    }
+    if (atraviesa(a, b) && atraviesa(b, a)) {
+        const double denominador = dx * (b.b.y - b.a.y) - dy * (b.b.x - b.a.x);
+        if (denominador == 0.0) {
+            // Two parallel lines: one and the same, or apart.
+            if (!(distancia_a_pieza(b.a, a) <= k_tol_punto))
+                return false;
+            *comun = a.a;
+            return true;
+        }
+        const double t = ((b.a.x - a.a.x) * (b.b.y - b.a.y) - (b.a.y - a.a.y) * (b.b.x - b.a.x)) / denominador;
+        punto_t p{a.a.x + t * dx, a.a.y + t * dy};
+        for (const Pieza* s : {&a, &b}) {
+            if (s->recta)
+                continue;
+            for (const punto_t* e : {&s->a, &s->b})
+                if (std::hypot(p.x - e->x, p.y - e->y) <= k_tol_punto) {
+                    *comun = *e;
+                    return true;
+                }
+        }
+        *comun = p;
+        return true;
+    }
+    if (n == 1) {
+        *comun = extremos[0];
+        return true;
+    }
+    return false;
+}
+
+bool hay_puntos(std::initializer_list<std::pair<const punto_t*, const char*>> puntos, const char* etiqueta,
+                int linea)
+{
+    bool todos = true;
+    for (const auto& [p, texto] : puntos)
+        if (p == nullptr) {
+            error_interno(texto, etiqueta, linea, 0);
+            todos = false;
+        }
+    return todos;
+}
+
+}  // namespace
+
+extern "C" {
+
+bool_t p_contenido(const punto_t* p, const punto_t* a, const punto_t* b)
+{
+    if (!hay_puntos({{p, "(p) != NULL"}, {a, "(a) != NULL"}, {b, "(b) != NULL"}}, ETIQUETA_MODULO, __LINE__))
+        return FALSO;
+    return distancia_a_pieza(*p, pieza(a, b, false)) <= k_tol_punto ? CIERTO : FALSO;
+}
+
+punto_t* p_cortan_spec(const punto_t* a1, const punto_t* a2, i32 recta_a, const punto_t* b1, const punto_t* b2,
+                       i32 recta_b)
+{
+    if (!hay_puntos({{a1, "(a1) != NULL"}, {a2, "(a2) != NULL"}, {b1, "(b1) != NULL"}, {b2, "(b2) != NULL"}},
+                    ETIQUETA_MODULO, __LINE__))
+        return nullptr;
+    punto_t comun;
+    if (!punto_comun(pieza(a1, a2, recta_a != 0), pieza(b1, b2, recta_b != 0), &comun))
+        return nullptr;
+    return creapunto(comun.x, comun.y);
+}
+
+punto_t* p_cortan(const punto_t* a1, const punto_t* a2, const punto_t* b1, const punto_t* b2)
+{
+    return p_cortan_spec(a1, a2, 0, b1, b2, 0);
+}
+
+punto_t* p_cortan_seguro(const punto_t* a1, const punto_t* a2, const punto_t* b1, const punto_t* b2)
+{
+    return p_cortan_spec(a1, a2, 0, b1, b2, 0);
+}
+
+punto_t* p_centro(const punto_t* a, const punto_t* b)
+{
+    if (!hay_puntos({{a, "(a) != NULL"}, {b, "(b) != NULL"}}, ETIQUETA_MODULO, __LINE__))
+        return nullptr;
+    // (a + b) / 2 rather than a + (b - a) / 2: the same point whichever end comes first.
+    return creapunto((a->x + b->x) / 2.0, (a->y + b->y) / 2.0);
+}
+
+punto_t* p_porcion(const punto_t* a, const punto_t* b, double t)
+{
+    if (!hay_puntos({{a, "(a) != NULL"}, {b, "(b) != NULL"}}, ETIQUETA_MODULO, __LINE__))
+        return nullptr;
+    return creapunto(a->x + t * (b->x - a->x), a->y + t * (b->y - a->y));
+}
+
+void p_asignar(punto_t* destino, const punto_t* origen)
+{
+    if (!hay_puntos({{destino, "(destino) != NULL"}, {origen, "(origen) != NULL"}}, ETIQUETA_MODULO, __LINE__))
+        return;
+    *destino = *origen;
+}
+
+double p_dist2(const punto_t* a, const punto_t* b)
+{
+    if (!hay_puntos({{a, "(a) != NULL"}, {b, "(b) != NULL"}}, ETIQUETA_MODULO, __LINE__))
+        return 0.0;
+    const double dx = b->x - a->x;
+    const double dy = b->y - a->y;
+    return dx * dx + dy * dy;
+}
+
+bool_t p_esta_antes_en_recta(const punto_t* p, const punto_t* q, const punto_t* a, const punto_t* b)
+{
+    if (!hay_puntos({{p, "(p) != NULL"}, {q, "(q) != NULL"}, {a, "(a) != NULL"}, {b, "(b) != NULL"}},
+                    ETIQUETA_MODULO, __LINE__))
+        return FALSO;
+    if (p_igual(a, b))
+        return FALSO;
+    const double dx = b->x - a->x;
+    const double dy = b->y - a->y;
+    const double avance = (q->x - p->x) * dx + (q->y - p->y) * dy;
+    return avance > k_tol_punto * std::hypot(dx, dy) ? CIERTO : FALSO;
+}
+
+double nousar_posicion_relativa_al_segmento(const punto_t* p, const punto_t* a, const punto_t* b,
+                                            double* distancia_opc, const char* etiqueta, int linea)
+{
+    if (!hay_puntos({{p, "(p) != NULL"}, {a, "(a) != NULL"}, {b, "(b) != NULL"}}, etiqueta, linea)) {
+        if (distancia_opc != nullptr)
+            *distancia_opc = 0.0;
+        return 0.0;
+    }
+    double t;
+    mt_posicion_relativa_a_segmento(p->x, p->y, a->x, a->y, b->x, b->y, &t, distancia_opc, nullptr, nullptr);
+    return t;
+}
+
+}  // extern "C"
+
 // ==== Further sections (dates, units, texts, environment...) go below ====
 
 // ==== Dates (rtm_, ravotime_) ====
@@ -1084,6 +1303,141 @@ CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho)
     if (!linea.empty())
         arr_AppendCADENA(lineas, linea.c_str());
     return lineas;
+}
+
+}  // extern "C"
+
+// ==== Clip rectangles and text boxes (rec_, rplan_) ====
+
+struct rec_t {
+    double xmin, ymin, xmax, ymax;
+};
+
+namespace {
+
+// One border of Liang-Barsky: the part of the segment with p·t <= q stays.
+// Written so that a NaN anywhere rejects the segment.
+inline bool recorta_borde(double p, double q, double& t0, double& t1)
+{
+    if (p == 0.0)
+        return q >= 0.0;  // parallel to the border: wholly on one side of it
+    const double r = q / p;
+    if (p < 0.0) {
+        if (!(r <= t1))
+            return false;
+        if (r > t0)
+            t0 = r;
+        return true;
+    }
+    if (p > 0.0) {
+        if (!(r >= t0))
+            return false;
+        if (r < t1)
+            t1 = r;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+rec_t* rec_CreaDefinido(double xmin, double ymin, double xmax, double ymax)
+{
+    auto* rec = static_cast<rec_t*>(ravospy_nousar_malloc(sizeof(rec_t)));
+    *rec = rec_t{xmin, ymin, xmax, ymax};
+    return rec;
+}
+
+void rec_Destruye(rec_t** rec)
+{
+    if (rec != nullptr)
+        ravospy_nousar_free_pp(reinterpret_cast<void**>(rec), sizeof(rec_t));
+}
+
+void rec_Get(const rec_t* rec, double* xmin, double* ymin, double* xmax, double* ymax)
+{
+    rec_t limites{0.0, 0.0, 0.0, 0.0};
+    if (rec != nullptr)
+        limites = *rec;
+    else
+        error_interno("(rec) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    if (xmin != nullptr)
+        *xmin = limites.xmin;
+    if (ymin != nullptr)
+        *ymin = limites.ymin;
+    if (xmax != nullptr)
+        *xmax = limites.xmax;
+    if (ymax != nullptr)
+        *ymax = limites.ymax;
+}
+
+bool_t rec_ClipSegmento(const rec_t* rec, double x1, double y1, double x2, double y2, double* xc1_opc,
+                        double* yc1_opc, double* xc2_opc, double* yc2_opc)
+{
+    if (rec == nullptr) {
+        error_interno("(rec) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    return rec_ClipSegmentoEnLimites(rec->xmin, rec->ymin, rec->xmax, rec->ymax, x1, y1, x2, y2, xc1_opc, yc1_opc,
+                                     xc2_opc, yc2_opc);
+}
+
+bool_t rec_ClipSegmentoEnLimites(double xmin, double ymin, double xmax, double ymax, double x1, double y1, double x2,
+                                 double y2, double* xc1_opc, double* yc1_opc, double* xc2_opc, double* yc2_opc)
+{
+    // Both ends beyond one border: out, without a division (and without the
+    // rounding of q / p, which could let such a segment touch).
+    if ((x1 < xmin && x2 < xmin) || (x1 > xmax && x2 > xmax) || (y1 < ymin && y2 < ymin) ||
+        (y1 > ymax && y2 > ymax))
+        return FALSO;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    if (!recorta_borde(-dx, x1 - xmin, t0, t1) || !recorta_borde(dx, xmax - x1, t0, t1) ||
+        !recorta_borde(-dy, y1 - ymin, t0, t1) || !recorta_borde(dy, ymax - y1, t0, t1))
+        return FALSO;
+    // Untouched ends are written exactly as given.
+    if (xc1_opc != nullptr)
+        *xc1_opc = t0 > 0.0 ? x1 + t0 * dx : x1;
+    if (yc1_opc != nullptr)
+        *yc1_opc = t0 > 0.0 ? y1 + t0 * dy : y1;
+    if (xc2_opc != nullptr)
+        *xc2_opc = t1 < 1.0 ? x1 + t1 * dx : x2;
+    if (yc2_opc != nullptr)
+        *yc2_opc = t1 < 1.0 ? y1 + t1 * dy : y2;
+    return CIERTO;
+}
+
+void rplan_obtener_4_esquinas_texto(double alto, double x, double y, double longitud, i32 justificacion, double seno,
+                                    double coseno, double* x1, double* y1, double* x2, double* y2, double* x3,
+                                    double* y3, double* x4, double* y4)
+{
+    if (justificacion < 0 || justificacion > 8) {
+        error_interno("justificacion >= 0 && justificacion <= 8", ETIQUETA_MODULO, __LINE__, 0);
+        justificacion = 0;
+    }
+    // The box in the text's frame, the point at the origin.
+    const double u0 = -0.5 * (justificacion % 3) * longitud;
+    const double v0 = -0.5 * (justificacion / 3) * alto;
+    const double u[4] = {u0, u0 + longitud, u0 + longitud, u0};
+    const double v[4] = {v0, v0, v0 + alto, v0 + alto};
+    double* xs[4] = {x1, x2, x3, x4};
+    double* ys[4] = {y1, y2, y3, y4};
+    static const char* const textos_x[4] = {"(x1) != NULL", "(x2) != NULL", "(x3) != NULL", "(x4) != NULL"};
+    static const char* const textos_y[4] = {"(y1) != NULL", "(y2) != NULL", "(y3) != NULL", "(y4) != NULL"};
+    for (int i = 0; i < 4; ++i) {
+        if (xs[i] != nullptr)
+            *xs[i] = x + u[i] * coseno - v[i] * seno;
+        else
+            error_interno(textos_x[i], ETIQUETA_MODULO, __LINE__, 0);
+        if (ys[i] != nullptr)
+            *ys[i] = y + u[i] * seno + v[i] * coseno;
+        else
+            error_interno(textos_y[i], ETIQUETA_MODULO, __LINE__, 0);
+    }
 }
 
 }  // extern "C"

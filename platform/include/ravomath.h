@@ -158,10 +158,80 @@ PLATAFORMA_API void mt_distancias_tangente_y_normal_a_segmento(double px, double
                                                                double* tangente_opc, double* normal_opc,
                                                                double* xpie_opc, double* ypie_opc);
 /* Pseudo-angle of the direction from (x1, y1) to (x2, y2): a value in [0, 8)
- * growing counter-clockwise with the angle (0 along +x, 2 along +y, 4 along
- * -x, 6 along -y), cheap and monotonic, with no trigonometry. Equal
- * difference vectors give equal values. Coincident points give 0. */
+ * growing CLOCKWISE with the angle (0 along +x, 2 along -y, 4 along -x, 6
+ * along +y), monotonic, with no trigonometry. Equal difference vectors give
+ * equal values. Coincident points give 0. Clockwise, so that at a vertex of
+ * a counter-clockwise contour the sweep from the previous edge to the next
+ * one covers the contour's inside. */
 PLATAFORMA_API double mt_lpDistancia(double x1, double y1, double x2, double y2);
+
+/* ---- Vectors and planes in space (rectas3d, triang) ----
+ * A NULL output of these is reported ("(wx) != NULL" with its name) and the
+ * other outputs are still written. */
+
+/* The dot product u·v. */
+PLATAFORMA_API double mt_producto_escalar(double ux, double uy, double uz, double vx, double vy, double vz);
+/* The cross product u × v (first by second). */
+PLATAFORMA_API void mt_producto_vectorial(double ux, double uy, double uz, double vx, double vy, double vz,
+                                          double* wx, double* wy, double* wz);
+/* The length of the vector. */
+PLATAFORMA_API double mt_modulo_vector_3D(double x, double y, double z);
+/* Scales the vector to unit length in place; a zero (or not finite) length
+ * leaves it as it is, never NaN. */
+PLATAFORMA_API void mt_pasar_a_unitario_3D(double* x, double* y, double* z);
+/* The unit direction from the first point to the second; (0, 0, 0) for
+ * coincident points. */
+PLATAFORMA_API void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double z1, double x2, double y2,
+                                                        double z2, double* ux, double* uy, double* uz);
+/* Planes are n·X + D = 0. The constant D = -(n·P) of the plane of normal n
+ * through the point P. */
+PLATAFORMA_API double mt_D_plano_posicionado_en_coordenada(double nx, double ny, double nz, double x, double y,
+                                                           double z);
+/* CIERTO, and the cut point written, when the line through P with direction
+ * V cuts the plane n·X + D = 0 in one point; FALSO and nothing written when
+ * the line runs parallel to it (|n·V| <= 1e-12·|n|·|V|, a zero V or n too). */
+PLATAFORMA_API bool_t mt_existe_interseccion_recta_con_plano(double px, double py, double pz, double vx, double vy,
+                                                             double vz, double nx, double ny, double nz, double d,
+                                                             double* x, double* y, double* z);
+
+/* ---- Plane segments, quadratics and cut lines (triang, rectclip) ---- */
+
+/* The length of the segment from (x1, y1) to (x2, y2) and its unit direction
+ * from the first point to the second; length 0 gives the direction (0, 0).
+ * A NULL output is reported with the caller's tag and line ("(longitud) !=
+ * NULL", "(ux) != NULL", "(uy) != NULL") and the others still written. */
+PLATAFORMA_API void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double* longitud,
+                                             double* ux, double* uy, const char* etiqueta, int linea);
+/* Where the point (px, py) stands against the segment A-B: the parameter t
+ * of its projection on the segment's line (0 at A, 1 at B), the signed
+ * distance across the line, POSITIVE ON THE LEFT of A->B (so a point inside a
+ * counter-clockwise triangle is on the positive side of its three sides), and
+ * the foot. A segment of length 0 gives t 0, the distance from A, foot A.
+ * Every output may be NULL. */
+PLATAFORMA_API void mt_posicion_relativa_a_segmento(double px, double py, double ax, double ay, double bx,
+                                                    double by, double* t_opc, double* distancia_opc,
+                                                    double* xpie_opc, double* ypie_opc);
+/* The real roots of a·t² + b·t + c = 0; returns how many distinct ones (0, 1
+ * or 2). The first output gets the larger root and the second the smaller; a
+ * double root, or the root of a linear equation (a = 0), goes to both. No real
+ * root: both 0.0. A discriminant negative only by rounding (within 1e-12 of
+ * b² + 4|a·c|) counts as 0. A NULL output is reported ("(raiz1) != NULL",
+ * "(raiz2) != NULL") and skipped. */
+PLATAFORMA_API i32 mt_raices_ecuacion_segundo_grado(double a, double b, double c, double* raiz1, double* raiz2);
+/* The reference line (infinite) through (x, y) with the DIRECTION ANGLE
+ * `angulo`, in radians as mt_angulo (0 along +x, growing counter-clockwise),
+ * against the segment A-B: CIERTO and the cut point when they meet on the
+ * segment, its ends included (a cut within 1e-6 beyond an end is that end);
+ * FALSO, nothing written, when they miss or run parallel: a line lying along
+ * the segment does not cut it (its ends are found on the neighbouring sides).
+ * A NULL output is reported ("(xc) != NULL", "(yc) != NULL") and skipped. */
+PLATAFORMA_API bool_t mt_interseccion_linea_referencia_segmento(double x, double y, double angulo, double ax,
+                                                                double ay, double bx, double by, double* xc,
+                                                                double* yc);
+/* The same for the ray from (x, y) in the direction `angulo`: the cut must
+ * lie ahead of the start, the start itself included (within 1e-6). */
+PLATAFORMA_API bool_t mt_interseccion_rayo_segmento(double x, double y, double angulo, double ax, double ay,
+                                                    double bx, double by, double* xc, double* yc);
 
 RV_EXTERN_C_END
 

@@ -157,6 +157,53 @@ PLATAFORMA_API bool_t p_igual(const punto_t* a, const punto_t* b);
  * tolerance there is no line and the answer is p_igual(p, a). NULL: reported, FALSO. */
 PLATAFORMA_API bool_t p_contenido_recta(const punto_t* p, const punto_t* a, const punto_t* b);
 
+/* -- Polygon relations (recintos) --
+ * One tolerance for all of them, TOL = RAVOMATH_TOLERANCIA (1e-6), a plane
+ * distance: two pieces (segments or lines) meet where a point lies within TOL
+ * of both, and a common point within TOL of an end of either piece is that end
+ * exactly, so the cuts found at one vertex from its two edges are the same
+ * point. Points within TOL of each other (p_igual) make no segment or line: a
+ * piece through them is the point. A NULL point is reported ("(p) != NULL",
+ * named after the argument) and gives the neutral result (FALSO, NULL, 0.0).
+ * New points are freed with p_libera. */
+
+/* CIERTO when p lies within TOL of the segment a-b, its ends included. */
+PLATAFORMA_API bool_t p_contenido(const punto_t* p, const punto_t* a, const punto_t* b);
+/* new point where the segment a1-a2 meets the segment b1-b2 (a touch at an
+ * end included), or NULL. Segments lying along each other give the first
+ * common point going from a1 to a2 (a1 itself when it lies on b1-b2). */
+PLATAFORMA_API punto_t* p_cortan(const punto_t* a1, const punto_t* a2, const punto_t* b1, const punto_t* b2);
+/* The same answer as p_cortan. */
+PLATAFORMA_API punto_t* p_cortan_seguro(const punto_t* a1, const punto_t* a2, const punto_t* b1,
+                                        const punto_t* b2);
+/* p_cortan with each piece the segment between its points (recta 0) or the
+ * whole line through them (recta non-zero): (a1, a2, 1, b1, b2, 0) cuts the
+ * line through a1 and a2 with the segment b1-b2. Along each other, the
+ * common point that comes first from a1 towards a2 (a1 for two lines). */
+PLATAFORMA_API punto_t* p_cortan_spec(const punto_t* a1, const punto_t* a2, i32 recta_a, const punto_t* b1,
+                                      const punto_t* b2, i32 recta_b);
+/* new midpoint of a and b. */
+PLATAFORMA_API punto_t* p_centro(const punto_t* a, const punto_t* b);
+/* new point a + t (b - a): t 0 gives a, 1 gives b. */
+PLATAFORMA_API punto_t* p_porcion(const punto_t* a, const punto_t* b, double t);
+/* Copies the coordinates of origen into destino. */
+PLATAFORMA_API void p_asignar(punto_t* destino, const punto_t* origen);
+/* The square of the distance between a and b. NULL: reported, 0.0. */
+PLATAFORMA_API double p_dist2(const punto_t* a, const punto_t* b);
+/* CIERTO when p comes before q along the line from a to b by more than TOL:
+ * (q - p)·(b - a) > TOL |b - a|. Points nearer than that keep their order;
+ * a and b equal (p_igual) give no direction and FALSO. */
+PLATAFORMA_API bool_t p_esta_antes_en_recta(const punto_t* p, const punto_t* q, const punto_t* a,
+                                            const punto_t* b);
+/* The parameter of the projection of p on the line a-b: 0 at a, 1 at b
+ * (exact, no tolerance); the optional output gets the signed distance across
+ * the line, positive on the left of a->b. A segment of length 0 gives 0 and
+ * the distance from a. NULL points are reported with the caller's tag and
+ * line, 0.0. */
+PLATAFORMA_API double nousar_posicion_relativa_al_segmento(const punto_t* p, const punto_t* a, const punto_t* b,
+                                                           double* distancia_opc, const char* etiqueta,
+                                                           int linea);
+
 /* ==== Further sections (dates, units, texts, environment...) go below ==== */
 
 /* ==== Dates (rtm_, ravotime_) ====
@@ -238,6 +285,46 @@ PLATAFORMA_API CADENA cad_formatear_parrafo(const char* texto, char separador, u
  * indice, counting a ... z, then aa, ab ... az, ba ... zz, then aaa ...
  * (0 gives "a", 25 "z", 26 "aa", 701 "zz", 702 "aaa"). */
 PLATAFORMA_API char* ravoref_referencia_minusculas(u32 indice);
+
+/* ==== Clip rectangles and text boxes (rec_, rplan_) ==== */
+
+/* An axis-parallel rectangle. Its limits are kept as given: one whose xmin
+ * exceeds its xmax (or ymin its ymax) holds no point. */
+typedef struct rec_t rec_t;
+
+/* new rectangle of those limits; free with rec_Destruye. */
+PLATAFORMA_API rec_t* rec_CreaDefinido(double xmin, double ymin, double xmax, double ymax);
+/* Frees *rec and sets it to NULL; NULL or cleared: nothing. */
+PLATAFORMA_API void rec_Destruye(rec_t** rec);
+/* The limits. NULL rectangle: reported ("(rec) != NULL"), outputs 0.0. A NULL
+ * output is skipped. */
+PLATAFORMA_API void rec_Get(const rec_t* rec, double* xmin, double* ymin, double* xmax, double* ymax);
+/* Liang-Barsky clip of the segment (x1, y1)-(x2, y2), compared exactly, border
+ * included: CIERTO when some part of it (a single point too) lies in the
+ * rectangle, and the optional outputs then receive the ends of that part, in
+ * the segment's direction; FALSO otherwise, outputs not written. A coordinate
+ * that is not a number gives FALSO. NULL rectangle: reported, FALSO. */
+PLATAFORMA_API bool_t rec_ClipSegmento(const rec_t* rec, double x1, double y1, double x2, double y2, double* xc1_opc,
+                                       double* yc1_opc, double* xc2_opc, double* yc2_opc);
+/* The same clip on limits given as numbers, without a rectangle object (for
+ * callers that clip once per drawn primitive and must not allocate). */
+PLATAFORMA_API bool_t rec_ClipSegmentoEnLimites(double xmin, double ymin, double xmax, double ymax, double x1,
+                                                double y1, double x2, double y2, double* xc1_opc, double* yc1_opc,
+                                                double* xc2_opc, double* yc2_opc);
+
+/* The four corners of a text's box, COUNTER-CLOCKWISE FROM THE LOWER-LEFT
+ * CORNER in the text's own frame: lower-left, lower-right, upper-right,
+ * upper-left, so the first and the third are opposite. The box is `longitud`
+ * long along the text's direction (the sine and cosine of its angle) and
+ * `alto` high across it. `justificacion` tells where the point (x, y) lies on
+ * the box: 3 * vertical + horizontal, horizontal 0 left, 1 centre, 2 right,
+ * vertical 0 bottom, 1 middle, 2 top (0: the point is the lower-left corner).
+ * Another value is reported ("justificacion >= 0 && justificacion <= 8") and
+ * taken as 0. A NULL output is reported ("(x1) != NULL" ...) and skipped. */
+PLATAFORMA_API void rplan_obtener_4_esquinas_texto(double alto, double x, double y, double longitud,
+                                                   i32 justificacion, double seno, double coseno, double* x1,
+                                                   double* y1, double* x2, double* y2, double* x3, double* y3,
+                                                   double* x4, double* y4);
 
 RV_EXTERN_C_END
 
