@@ -1,0 +1,40 @@
+// Catalog file "brtexto.msg": texts of building elements and their finishes.
+#ifndef CATALOGS_BRTEXTO_MSG_H
+#define CATALOGS_BRTEXTO_MSG_H
+
+#include "catmsg.h"
+
+CATMSG_DECLARA(brtexto_msg_aislamiento_fijado_fabrica);  // 37731 "Con aislamiento fijado a la fábrica"
+CATMSG_DECLARA(brtexto_msg_aislamiento_entre_montantes);  // 37732 "Con aislamiento entre montantes"
+CATMSG_DECLARA(brtexto_msg_aislamiento_entre_placas);  // 37733 "Con aislamiento entre placas"
+CATMSG_DECLARA(brtexto_msg_trasdosado_directo_con_aislamiento);  // 37734 "trasdosado directo con aislamiento incorporado"
+CATMSG_DECLARA(brtexto_msg_trasdosado_autoportante);  // 37735 "trasdosado autoportante"
+CATMSG_DECLARA(brtexto_msg_placas_yeso_laminado);  // 37736 "Placas de yeso laminado"
+CATMSG_DECLARA(brtexto_msg_paredes_fabrica);  // 37737 "Fábrica"
+CATMSG_DECLARA(brtexto_msg_capa_drenante);  // 37738 "Capa drenante"
+CATMSG_DECLARA(brtexto_msg_trasdosado_directo);  // 37739 "trasdosado directo"
+CATMSG_DECLARA(brtexto_msg_hoja_interior);  // 37740 "Hoja interior"
+CATMSG_DECLARA(brtexto_msg_pared_fabrica_una_hoja);  // 37741 "Una hoja"
+CATMSG_DECLARA(brtexto_msg_terrazo);  // 37742 "Terrazo"
+CATMSG_DECLARA(brtexto_msg_piedra_natural);  // 37743 "Piedra natural"
+CATMSG_DECLARA(brtexto_msg_placas_fijadas_con_anclajes);  // 37744 "Placas fijadas con anclajes mecánicos"
+CATMSG_DECLARA(brtexto_msg_baldosa_ceramica);  // 37745 "Baldosa cerámica"
+CATMSG_DECLARA(brtexto_msg_baldosas_ceramicas);  // 37746 "Baldosas cerámicas"
+CATMSG_DECLARA(brtexto_msg_enfoscado);  // 37747 "Enfoscado"
+CATMSG_DECLARA(brtexto_msg_yeso);  // 37748 "Yeso"
+CATMSG_DECLARA(brtexto_msg_enfoscado_de_cemento);  // 37749 "Enfoscado de cemento"
+CATMSG_DECLARA(brtexto_msg_cara_vista);  // 284063 "Cara vista"
+CATMSG_DECLARA(brtexto_msg_para_revestir);  // 37751 "Para revestir"
+CATMSG_DECLARA(brtexto_msg_carpinteria_exterior);  // 37752 "Carpintería exterior"
+CATMSG_DECLARA(brtexto_msg_aplacado_ceramico);  // 37753 "Aplacado cerámico"
+CATMSG_DECLARA(brtexto_msg_sistema_resinas_termoendurecibles);  // 37754 "Sistema '%s' de panel de resinas termoendurecibles"
+CATMSG_DECLARA(brtexto_msg_mortero_monocapa);  // 37755 "Mortero monocapa"
+CATMSG_DECLARA(brtexto_msg_revoco);  // 37756 "Revoco"
+CATMSG_DECLARA(brtexto_msg_sistema_trasdosado);  // 37757 "Sistema"
+CATMSG_DECLARA(brtexto_msg_nivel_calidad);  // 37758 "Nivel de calidad general"
+CATMSG_DECLARA(brtexto_msg_proyecto_ejecucion);  // 37759 "Proyecto de ejecución"
+CATMSG_DECLARA(brtexto_msg_evaluacion_proyecto);  // 37760 "Evaluación de los datos introducidos"
+CATMSG_DECLARA(brtexto_msg_guarnecido_y_enlucido_de_yeso);  // 37761 "Guarnecido y enlucido de yeso"
+CATMSG_DECLARA(brtexto_msg_yeso_proyectado);  // 37762 "Yeso proyectado / Placa de yeso laminado"
+
+#endif  // CATALOGS_BRTEXTO_MSG_H
