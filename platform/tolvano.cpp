@@ -1210,6 +1210,13 @@ void destruye_cadena_al_salir(void* dato)
     ravostr_destruye(&cadena);
 }
 
+void destruye_cadena_u_al_salir(void* dato)
+{
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto* cadena = static_cast<char16_t*>(ravospy_parametro_puntero(bloque, 0));
+    widestr_nousar_destruye(&cadena, ETIQUETA_MODULO, __LINE__);
+}
+
 }  // namespace
 
 extern "C" {
@@ -1222,6 +1229,16 @@ void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int line
     }
     bloque_parametros* dato = ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena));
     nousar_atexit_anade(destruye_cadena_al_salir, dato, etiqueta, linea);
+}
+
+void alsalir_nousar_destruye_cadena_u(char16_t* cadena, const char* etiqueta, int linea)
+{
+    if (cadena == nullptr) {
+        error_interno("(cadena) != NULL", etiqueta, linea, 0);
+        return;
+    }
+    bloque_parametros* dato = ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(cadena));
+    nousar_atexit_anade(destruye_cadena_u_al_salir, dato, etiqueta, linea);
 }
 
 }  // extern "C"
@@ -1309,38 +1326,6 @@ CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho)
 
 // ==== Clip rectangles and text boxes (rec_, rplan_) ====
 
-struct rec_t {
-    double xmin, ymin, xmax, ymax;
-};
-
-namespace {
-
-// One border of Liang-Barsky: the part of the segment with p·t <= q stays.
-// Written so that a NaN anywhere rejects the segment.
-inline bool recorta_borde(double p, double q, double& t0, double& t1)
-{
-    if (p == 0.0)
-        return q >= 0.0;  // parallel to the border: wholly on one side of it
-    const double r = q / p;
-    if (p < 0.0) {
-        if (!(r <= t1))
-            return false;
-        if (r > t0)
-            t0 = r;
-        return true;
-    }
-    if (p > 0.0) {
-        if (!(r >= t0))
-            return false;
-        if (r < t1)
-            t1 = r;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 extern "C" {
 
 rec_t* rec_CreaDefinido(double xmin, double ymin, double xmax, double ymax)
@@ -1356,23 +1341,6 @@ void rec_Destruye(rec_t** rec)
         ravospy_nousar_free_pp(reinterpret_cast<void**>(rec), sizeof(rec_t));
 }
 
-void rec_Get(const rec_t* rec, double* xmin, double* ymin, double* xmax, double* ymax)
-{
-    rec_t limites{0.0, 0.0, 0.0, 0.0};
-    if (rec != nullptr)
-        limites = *rec;
-    else
-        error_interno("(rec) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-    if (xmin != nullptr)
-        *xmin = limites.xmin;
-    if (ymin != nullptr)
-        *ymin = limites.ymin;
-    if (xmax != nullptr)
-        *xmax = limites.xmax;
-    if (ymax != nullptr)
-        *ymax = limites.ymax;
-}
-
 bool_t rec_ClipSegmento(const rec_t* rec, double x1, double y1, double x2, double y2, double* xc1_opc,
                         double* yc1_opc, double* xc2_opc, double* yc2_opc)
 {
@@ -1382,33 +1350,6 @@ bool_t rec_ClipSegmento(const rec_t* rec, double x1, double y1, double x2, doubl
     }
     return rec_ClipSegmentoEnLimites(rec->xmin, rec->ymin, rec->xmax, rec->ymax, x1, y1, x2, y2, xc1_opc, yc1_opc,
                                      xc2_opc, yc2_opc);
-}
-
-bool_t rec_ClipSegmentoEnLimites(double xmin, double ymin, double xmax, double ymax, double x1, double y1, double x2,
-                                 double y2, double* xc1_opc, double* yc1_opc, double* xc2_opc, double* yc2_opc)
-{
-    // Both ends beyond one border: out, without a division (and without the
-    // rounding of q / p, which could let such a segment touch).
-    if ((x1 < xmin && x2 < xmin) || (x1 > xmax && x2 > xmax) || (y1 < ymin && y2 < ymin) ||
-        (y1 > ymax && y2 > ymax))
-        return FALSO;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    if (!recorta_borde(-dx, x1 - xmin, t0, t1) || !recorta_borde(dx, xmax - x1, t0, t1) ||
-        !recorta_borde(-dy, y1 - ymin, t0, t1) || !recorta_borde(dy, ymax - y1, t0, t1))
-        return FALSO;
-    // Untouched ends are written exactly as given.
-    if (xc1_opc != nullptr)
-        *xc1_opc = t0 > 0.0 ? x1 + t0 * dx : x1;
-    if (yc1_opc != nullptr)
-        *yc1_opc = t0 > 0.0 ? y1 + t0 * dy : y1;
-    if (xc2_opc != nullptr)
-        *xc2_opc = t1 < 1.0 ? x1 + t1 * dx : x2;
-    if (yc2_opc != nullptr)
-        *yc2_opc = t1 < 1.0 ? y1 + t1 * dy : y2;
-    return CIERTO;
 }
 
 void rplan_obtener_4_esquinas_texto(double alto, double x, double y, double longitud, i32 justificacion, double seno,
@@ -1438,6 +1379,388 @@ void rplan_obtener_4_esquinas_texto(double alto, double x, double y, double long
         else
             error_interno(textos_y[i], ETIQUETA_MODULO, __LINE__, 0);
     }
+}
+
+}  // extern "C"
+
+// ==== Development environment: current date texts (ravotime_) ====
+
+#include <ctime>
+
+namespace {
+
+bool hora_local(struct tm* t)
+{
+    const std::time_t ahora = std::time(nullptr);
+    return localtime_r(&ahora, t) != nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+char16_t* ravotime_fecha_hora_actual_ordenable_u(void)
+{
+    struct tm t {};
+    hora_local(&t);
+    return copiaforu_nousar_formatea(u"%04d%02d%02d_%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                                     t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+char* ravotime_fecha_hora_actual(void)
+{
+    struct tm t {};
+    hora_local(&t);
+    return nousar_formatea("%02d/%02d/%04d %02d:%02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour,
+                           t.tm_min, t.tm_sec);
+}
+
+}  // extern "C"
+
+// ==== Translation masks (trmasc_) ====
+
+#include "ravomsgs.h"
+
+namespace {
+
+bool es_de(char16_t c, std::u16string_view conjunto)
+{
+    return c != 0 && conjunto.find(c) != std::u16string_view::npos;
+}
+
+bool es_digito(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads the ANSI C placeholder that begins at texto[i] == '%'. Returns its
+// length and whether it is well formed; "%%" gives length 2 and `literal`.
+size_t lee_ansi_c(std::u16string_view texto, size_t i, bool* correcta, bool* literal)
+{
+    size_t j = i + 1;
+    *literal = false;
+    if (j < texto.size() && texto[j] == u'%') {
+        *literal = true;
+        *correcta = true;
+        return 2;
+    }
+    while (j < texto.size() && es_de(texto[j], u"-+ #0"))
+        ++j;
+    if (j < texto.size() && texto[j] == u'*')
+        ++j;
+    else
+        while (j < texto.size() && es_digito(texto[j]))
+            ++j;
+    if (j < texto.size() && texto[j] == u'.') {
+        ++j;
+        if (j < texto.size() && texto[j] == u'*')
+            ++j;
+        else
+            while (j < texto.size() && es_digito(texto[j]))
+                ++j;
+    }
+    static constexpr std::u16string_view kTamanos[] = {u"I64", u"I32", u"hh", u"ll", u"h", u"l", u"L",
+                                                       u"I", u"w", u"z", u"j", u"t"};
+    for (std::u16string_view t : kTamanos)
+        if (texto.substr(j, t.size()) == t) {
+            j += t.size();
+            break;
+        }
+    *correcta = j < texto.size() && es_de(texto[j], u"diouxXcCsSeEfFgGaAp");
+    return (*correcta ? j + 1 : j) - i;
+}
+
+char16_t* formato_base(const char16_t* texto, bool con_FIs, bool_t* usa_ansi_c_opc, bool_t* usa_dollar_opc,
+                       u32* num_FIs_opc)
+{
+    const std::u16string_view t(texto);
+    std::u16string base;
+    bool ansi_c = false, dollar = false;
+    u32 fis = 0;
+    for (size_t i = 0; i < t.size();) {
+        if (t[i] == u'%') {
+            if (con_FIs && t.substr(i, 3) == u"%FI") {
+                ++fis;
+                ansi_c = true;
+                i += 3;
+                continue;
+            }
+            bool correcta = false, literal = false;
+            const size_t n = lee_ansi_c(t, i, &correcta, &literal);
+            if (!literal) {
+                ansi_c = true;
+                base.append(t.substr(i, n));
+            }
+            i += n;
+        } else if (t[i] == u'$' && i + 1 < t.size() && t[i + 1] == u'$') {
+            i += 2;
+        } else if (t[i] == u'$' && i + 1 < t.size() && es_digito(t[i + 1])) {
+            size_t j = i + 1;
+            while (j < t.size() && es_digito(t[j]))
+                ++j;
+            dollar = true;
+            base.append(t.substr(i, j - i));
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    if (usa_ansi_c_opc != nullptr)
+        *usa_ansi_c_opc = ansi_c ? CIERTO : FALSO;
+    if (usa_dollar_opc != nullptr)
+        *usa_dollar_opc = dollar ? CIERTO : FALSO;
+    if (num_FIs_opc != nullptr)
+        *num_FIs_opc = fis;
+    return widestr_nousar_copia(base.c_str(), ETIQUETA_MODULO, __LINE__);
+}
+
+}  // namespace
+
+extern "C" {
+
+char16_t* trmasc_formato_base_u(const char16_t* texto, bool_t* usa_ansi_c_opc, bool_t* usa_dollar_opc)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    return formato_base(texto, false, usa_ansi_c_opc, usa_dollar_opc, nullptr);
+}
+
+char16_t* trmasc_formato_base_con_FIs_u(const char16_t* texto, u32 idioma, bool_t* idioma_posee_caracter_ANSI_FI_opc,
+                                       u32* num_FIs_opc)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    if (idioma_posee_caracter_ANSI_FI_opc != nullptr) {
+        const u32 pagina = idioma < RAVOMSGS_NUM_IDIOMAS ? ravomsgs_pagina_codigos(idioma) : RAVOMSGS_SIN_PAGINA;
+        *idioma_posee_caracter_ANSI_FI_opc = (pagina != RAVOMSGS_SIN_PAGINA && pagina != RAVOMSGS_UTF8) ? CIERTO : FALSO;
+    }
+    return formato_base(texto, true, nullptr, nullptr, num_FIs_opc);
+}
+
+bool_t trmasc_mascara_correcta_u(const char16_t* texto)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    const std::u16string_view t(texto);
+    for (size_t i = 0; i < t.size();) {
+        if (t[i] != u'%') {
+            ++i;
+            continue;
+        }
+        bool correcta = false, literal = false;
+        i += lee_ansi_c(t, i, &correcta, &literal);
+        if (!correcta)
+            return FALSO;
+    }
+    return CIERTO;
+}
+
+}  // extern "C"
+
+// ==== Amounts in words (rvnumlet_) ====
+
+namespace {
+
+constexpr size_t RVNUMLET_MAX_CIFRAS = 66;  // up to decillones (10^60 .. 10^66 - 1)
+
+// Units 1..29 as written alone, masculine; 1 and 21 have their short and
+// feminine forms below. Windows-1252: é 0xE9, ó 0xF3, ú 0xFA.
+constexpr const char* RVNUMLET_UNIDADES[30] = {
+    "",           "uno",          "dos",         "tres",         "cuatro",      "cinco",
+    "seis",       "siete",        "ocho",        "nueve",        "diez",        "once",
+    "doce",       "trece",        "catorce",     "quince",       "diecis\xE9is", "diecisiete",
+    "dieciocho",  "diecinueve",   "veinte",      "veintiuno",    "veintid\xF3s", "veintitr\xE9s",
+    "veinticuatro", "veinticinco", "veintis\xE9is", "veintisiete", "veintiocho", "veintinueve"};
+constexpr const char* RVNUMLET_DECENAS[10] = {"",        "",        "",          "treinta", "cuarenta",
+                                              "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
+constexpr const char* RVNUMLET_CENTENAS[10] = {"",          "ciento",      "doscient", "trescient", "cuatrocient",
+                                               "quinient",  "seiscient",   "setecient", "ochocient", "novecient"};
+constexpr const char* RVNUMLET_ESCALA[11][2] = {
+    {"", ""},
+    {"mill\xF3n", "millones"},
+    {"bill\xF3n", "billones"},
+    {"trill\xF3n", "trillones"},
+    {"cuatrill\xF3n", "cuatrillones"},
+    {"quintill\xF3n", "quintillones"},
+    {"sextill\xF3n", "sextillones"},
+    {"septill\xF3n", "septillones"},
+    {"octill\xF3n", "octillones"},
+    {"nonill\xF3n", "nonillones"},
+    {"decill\xF3n", "decillones"}};
+
+// How a number that ends in "uno" is written: before a masculine noun it is
+// shortened ("un", "veintiún"), before a feminine one it is "una".
+enum class Genero { masculino, femenino };
+
+void junta(std::string& s, std::string_view palabra)
+{
+    if (palabra.empty())
+        return;
+    if (!s.empty())
+        s += ' ';
+    s += palabra;
+}
+
+std::string menos_de_cien(u32 n, Genero g)
+{
+    if (n == 1)
+        return g == Genero::femenino ? "una" : "un";
+    if (n == 21)
+        return g == Genero::femenino ? "veintiuna" : "veinti\xFAn";
+    if (n < 30)
+        return RVNUMLET_UNIDADES[n];
+    std::string s = RVNUMLET_DECENAS[n / 10];
+    if (n % 10 != 0) {
+        s += " y ";
+        s += menos_de_cien(n % 10, g);
+    }
+    return s;
+}
+
+std::string menos_de_mil(u32 n, Genero g)
+{
+    if (n == 100)
+        return "cien";
+    std::string s;
+    if (n >= 100) {
+        s = RVNUMLET_CENTENAS[n / 100];
+        if (n >= 200)
+            s += g == Genero::femenino ? "as" : "os";
+    }
+    if (n % 100 != 0)
+        junta(s, menos_de_cien(n % 100, g));
+    return s;
+}
+
+// 1 .. 999999, with "mil" for the thousands ("mil", not "un mil").
+std::string menos_de_millon(u32 n, Genero g)
+{
+    std::string s;
+    const u32 miles = n / 1000;
+    if (miles == 1)
+        s = "mil";
+    else if (miles > 1)
+        s = menos_de_mil(miles, g) + " mil";
+    if (n % 1000 != 0)
+        junta(s, menos_de_mil(n % 1000, g));
+    return s;
+}
+
+struct ImporteEnCifras {
+    bool negativo = false;
+    std::string entera;  // no leading zeros; "" for 0
+    u32 centesimas = 0;
+};
+
+bool lee_cifras(const char* cifras, ImporteEnCifras& importe)
+{
+    const char* p = cifras;
+    if (*p == '-') {
+        importe.negativo = true;
+        ++p;
+    }
+    const char* inicio = p;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    if (p == inicio)
+        return false;
+    std::string_view entera(inicio, static_cast<size_t>(p - inicio));
+    entera.remove_prefix(std::min(entera.find_first_not_of('0'), entera.size()));
+    if (entera.size() > RVNUMLET_MAX_CIFRAS)
+        return false;
+    importe.entera = std::string(entera);
+    if (*p == '.') {
+        ++p;
+        u32 n = 0;
+        for (; n < 2 && *p >= '0' && *p <= '9'; ++n, ++p)
+            importe.centesimas = importe.centesimas * 10 + static_cast<u32>(*p - '0');
+        if (n == 1)
+            importe.centesimas *= 10;
+    }
+    return *p == '\0';
+}
+
+// Words of the whole part (not 0), group by group of six digits from the top.
+std::string parte_entera(const std::string& entera, Genero g)
+{
+    std::string s;
+    const size_t grupos = (entera.size() + 5) / 6;
+    size_t desde = 0;
+    for (size_t k = grupos; k-- > 0;) {
+        const size_t largo = entera.size() - desde - 6 * k;
+        const u32 valor = static_cast<u32>(std::stoul(entera.substr(desde, largo)));
+        desde += largo;
+        if (valor == 0)
+            continue;
+        if (k == 0) {
+            junta(s, menos_de_millon(valor, g));
+        } else {
+            junta(s, menos_de_millon(valor, Genero::masculino));
+            junta(s, RVNUMLET_ESCALA[k][valor == 1 ? 0 : 1]);
+        }
+    }
+    return s;
+}
+
+const char* nombre_o_vacio(const char* nombre, const char* condicion, int linea)
+{
+    if (nombre == nullptr) {
+        error_interno(condicion, ETIQUETA_MODULO, linea, 0);
+        return "";
+    }
+    return nombre;
+}
+
+}  // namespace
+
+extern "C" {
+
+char* rvnumlet_moneda_en_cifras_a_letra(const char* cifras, u16 fraccion_en_cifras, const char* unidad_singular,
+                                        const char* unidad_plural, u16 unidad_femenina,
+                                        const char* fraccion_singular, const char* fraccion_plural,
+                                        u16 fraccion_femenina)
+{
+    unidad_singular = nombre_o_vacio(unidad_singular, "(unidad_singular) != NULL", __LINE__);
+    unidad_plural = nombre_o_vacio(unidad_plural, "(unidad_plural) != NULL", __LINE__);
+    fraccion_singular = nombre_o_vacio(fraccion_singular, "(fraccion_singular) != NULL", __LINE__);
+    fraccion_plural = nombre_o_vacio(fraccion_plural, "(fraccion_plural) != NULL", __LINE__);
+    if (cifras == nullptr) {
+        error_interno("(cifras) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return cad_copia_cadena("");
+    }
+    ImporteEnCifras importe;
+    if (!lee_cifras(cifras, importe)) {
+        error_interno_msg("rvnumlet_cifras_validas(cifras)", ETIQUETA_MODULO, __LINE__, cifras, 0);
+        return cad_copia_cadena(cifras);
+    }
+    const Genero g_unidad = unidad_femenina != 0 ? Genero::femenino : Genero::masculino;
+    const Genero g_fraccion = fraccion_femenina != 0 ? Genero::femenino : Genero::masculino;
+
+    std::string s;
+    if (importe.negativo && (!importe.entera.empty() || importe.centesimas != 0))
+        s = "menos";
+    if (importe.entera.empty()) {
+        junta(s, "cero");
+    } else {
+        junta(s, parte_entera(importe.entera, g_unidad));
+        // Exact millions (or more) name the unit with "de": "un millón de euros".
+        if (importe.entera.size() > 6 && importe.entera.compare(importe.entera.size() - 6, 6, "000000") == 0)
+            junta(s, "de");
+    }
+    junta(s, importe.entera == "1" ? unidad_singular : unidad_plural);
+    if (importe.centesimas != 0) {
+        junta(s, "con");
+        junta(s, fraccion_en_cifras != 0 ? std::to_string(importe.centesimas)
+                                         : menos_de_cien(importe.centesimas, g_fraccion));
+        junta(s, importe.centesimas == 1 ? fraccion_singular : fraccion_plural);
+    }
+    return cad_copia_cadena(s.c_str());
 }
 
 }  // extern "C"

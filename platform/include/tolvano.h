@@ -34,6 +34,7 @@
 #include "pointlib.h"
 #include "ravoio.h"
 #include "ravotipos.h"
+#include "rvassert.h"
 
 RV_EXTERN_C_BEGIN
 
@@ -268,6 +269,8 @@ PLATAFORMA_API u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo);
  * keeps until the process ends, and frees it at exit (exitlist.h). The tag
  * and line are the caller's; a NULL string is reported ("(cadena) != NULL"). */
 PLATAFORMA_API void alsalir_nousar_destruye_cadena(char* cadena, const char* etiqueta, int linea);
+/* The same for a new UTF-16 string (widestr_nousar_destruye frees it). */
+PLATAFORMA_API void alsalir_nousar_destruye_cadena_u(char16_t* cadena, const char* etiqueta, int linea);
 
 /* ==== Texts (cad_formatear_parrafo) ==== */
 
@@ -289,7 +292,13 @@ PLATAFORMA_API char* ravoref_referencia_minusculas(u32 indice);
 /* ==== Clip rectangles and text boxes (rec_, rplan_) ==== */
 
 /* An axis-parallel rectangle. Its limits are kept as given: one whose xmin
- * exceeds its xmax (or ymin its ymax) holds no point. */
+ * exceeds its xmax (or ymin its ymax) holds no point. The fields are shown
+ * only so that rec_Get can be inline (the clipping predicates read them once
+ * per drawn primitive, where a call costs as much as the test); callers read
+ * them through rec_Get and never write them. */
+struct rec_t {
+    double xmin, ymin, xmax, ymax;
+};
 typedef struct rec_t rec_t;
 
 /* new rectangle of those limits; free with rec_Destruye. */
@@ -298,7 +307,22 @@ PLATAFORMA_API rec_t* rec_CreaDefinido(double xmin, double ymin, double xmax, do
 PLATAFORMA_API void rec_Destruye(rec_t** rec);
 /* The limits. NULL rectangle: reported ("(rec) != NULL"), outputs 0.0. A NULL
  * output is skipped. */
-PLATAFORMA_API void rec_Get(const rec_t* rec, double* xmin, double* ymin, double* xmax, double* ymax);
+static inline void rec_Get(const rec_t* rec, double* xmin, double* ymin, double* xmax, double* ymax)
+{
+    static const rec_t cero = {0.0, 0.0, 0.0, 0.0};
+    if (rec == NULL) {
+        error_interno("(rec) != NULL", "tolvano", __LINE__, 0);
+        rec = &cero;
+    }
+    if (xmin != NULL)
+        *xmin = rec->xmin;
+    if (ymin != NULL)
+        *ymin = rec->ymin;
+    if (xmax != NULL)
+        *xmax = rec->xmax;
+    if (ymax != NULL)
+        *ymax = rec->ymax;
+}
 /* Liang-Barsky clip of the segment (x1, y1)-(x2, y2), compared exactly, border
  * included: CIERTO when some part of it (a single point too) lies in the
  * rectangle, and the optional outputs then receive the ends of that part, in
@@ -306,11 +330,52 @@ PLATAFORMA_API void rec_Get(const rec_t* rec, double* xmin, double* ymin, double
  * that is not a number gives FALSO. NULL rectangle: reported, FALSO. */
 PLATAFORMA_API bool_t rec_ClipSegmento(const rec_t* rec, double x1, double y1, double x2, double y2, double* xc1_opc,
                                        double* yc1_opc, double* xc2_opc, double* yc2_opc);
-/* The same clip on limits given as numbers, without a rectangle object (for
- * callers that clip once per drawn primitive and must not allocate). */
-PLATAFORMA_API bool_t rec_ClipSegmentoEnLimites(double xmin, double ymin, double xmax, double ymax, double x1,
-                                                double y1, double x2, double y2, double* xc1_opc, double* yc1_opc,
-                                                double* xc2_opc, double* yc2_opc);
+
+/* One axis of the clip: narrows [*t0, *t1] to the parameters t of x1 + t·d
+ * between the borders lo and hi, from the exact quotients (lo - x1) / d and
+ * (hi - x1) / d; 0 when nothing is left. A NaN anywhere gives 0. */
+static inline int rec_recorta_eje(double x1, double d, double lo, double hi, double* t0, double* t1)
+{
+    double ra, rb, entra, sale;
+    if (d == 0.0)
+        return lo <= x1 && x1 <= hi; /* parallel to both borders: wholly between them or not */
+    ra = (lo - x1) / d;
+    rb = (hi - x1) / d;
+    entra = d > 0.0 ? ra : rb;
+    sale = d > 0.0 ? rb : ra;
+    if (!(entra <= sale))
+        return 0; /* an empty rectangle, or not a number */
+    *t0 = entra > *t0 ? entra : *t0;
+    *t1 = sale < *t1 ? sale : *t1;
+    return 1;
+}
+
+/* The same clip on limits given as numbers, without a rectangle object: for
+ * callers that clip once per drawn primitive, inline and allocation-free. */
+static inline bool_t rec_ClipSegmentoEnLimites(double xmin, double ymin, double xmax, double ymax, double x1,
+                                               double y1, double x2, double y2, double* xc1_opc, double* yc1_opc,
+                                               double* xc2_opc, double* yc2_opc)
+{
+    double t0 = 0.0, t1 = 1.0;
+    /* Both ends beyond one border: out, without a division (and without the
+     * rounding of a quotient, which could let such a segment touch). */
+    if (((x1 < xmin) & (x2 < xmin)) | ((x1 > xmax) & (x2 > xmax)) | ((y1 < ymin) & (y2 < ymin)) |
+        ((y1 > ymax) & (y2 > ymax)))
+        return FALSO;
+    if (!rec_recorta_eje(x1, x2 - x1, xmin, xmax, &t0, &t1) || !rec_recorta_eje(y1, y2 - y1, ymin, ymax, &t0, &t1) ||
+        !(t0 <= t1))
+        return FALSO;
+    /* Untouched ends are written exactly as given. */
+    if (xc1_opc != NULL)
+        *xc1_opc = t0 > 0.0 ? x1 + t0 * (x2 - x1) : x1;
+    if (yc1_opc != NULL)
+        *yc1_opc = t0 > 0.0 ? y1 + t0 * (y2 - y1) : y1;
+    if (xc2_opc != NULL)
+        *xc2_opc = t1 < 1.0 ? x1 + t1 * (x2 - x1) : x2;
+    if (yc2_opc != NULL)
+        *yc2_opc = t1 < 1.0 ? y1 + t1 * (y2 - y1) : y2;
+    return CIERTO;
+}
 
 /* The four corners of a text's box, COUNTER-CLOCKWISE FROM THE LOWER-LEFT
  * CORNER in the text's own frame: lower-left, lower-right, upper-right,
@@ -325,6 +390,66 @@ PLATAFORMA_API void rplan_obtener_4_esquinas_texto(double alto, double x, double
                                                    i32 justificacion, double seno, double coseno, double* x1,
                                                    double* y1, double* x2, double* y2, double* x3, double* y3,
                                                    double* x4, double* y4);
+
+/* ==== Development environment: current date texts (ravotime_) ==== */
+
+/* new UTF-16 text of the current local date and time that sorts as it reads:
+ * "AAAAMMDD_hhmmss" ("20261227_143507"). Free with widestr_nousar_destruye. */
+PLATAFORMA_API char16_t* ravotime_fecha_hora_actual_ordenable_u(void);
+/* new 8-bit text of the current local date and time, "DD/MM/AAAA hh:mm:ss".
+ * Free with ravostr_destruye. */
+PLATAFORMA_API char* ravotime_fecha_hora_actual(void);
+
+/* ==== Translation masks (trmasc_) ====
+ * A text may hold ANSI C placeholders ("%" [flags -+ #0] [width] [.precision]
+ * [size hh h l ll L I I32 I64 w z j t] conversion diouxXcCsSeEfFgGaAp; "%%" is
+ * a plain percent sign) and dollar placeholders ("$" and decimal digits,
+ * "$1"; "$$" is a plain dollar sign, and a "$" before anything else is plain
+ * text). A "%" that starts no well-formed ANSI C placeholder is a faulty
+ * placeholder: it counts as ANSI C and stands in the base format as "%" and
+ * whatever flags, width, precision and size follow it. The base format of a
+ * text is the new UTF-16 text of its placeholders, as written, in order.
+ * With FI handling, "%FI" (a placeholder the translator may leave out where
+ * the language cannot write it) is counted and left out of the base format. */
+
+/* new base format of texto (free with widestr_nousar_destruye); the optional
+ * outs receive whether it holds ANSI C / dollar placeholders. NULL: reported, NULL. */
+PLATAFORMA_API char16_t* trmasc_formato_base_u(const char16_t* texto, bool_t* usa_ansi_c_opc, bool_t* usa_dollar_opc);
+/* The same with FI handling: *num_FIs_opc receives the number of "%FI" in the
+ * text, *idioma_posee_caracter_ANSI_FI_opc whether the language slot idioma
+ * (ravomsgs.h) has an 8-bit code page of its own to write them in. */
+PLATAFORMA_API char16_t* trmasc_formato_base_con_FIs_u(const char16_t* texto, u32 idioma,
+                                                      bool_t* idioma_posee_caracter_ANSI_FI_opc, u32* num_FIs_opc);
+/* CIERTO when every "%" of the text starts a well-formed ANSI C placeholder or
+ * a "%%" (dollar placeholders are always well formed). NULL: reported, FALSO. */
+PLATAFORMA_API bool_t trmasc_mascara_correcta_u(const char16_t* texto);
+
+/* ==== Amounts in words (rvnumlet_) ====
+ * The Spanish words of an amount of money, in lower case, as a cheque writes
+ * it: "mil doscientos treinta y cuatro euros con cincuenta céntimos" (8-bit,
+ * Windows-1252). The names of the unit and of its fraction are the caller's,
+ * written as given. Counts follow the Spanish long scale (millón 10^6, billón
+ * 10^12 ... decillón 10^60); "uno" is shortened before the noun ("veintiún
+ * euros") and takes the feminine where the noun asks for it ("una libra",
+ * "doscientas mil libras"), while millón and its kind stay masculine; exact
+ * millions take "de" ("un millón de euros"). The singular name goes with
+ * exactly 1 only; 0 is "cero euros"; a fraction of 0 is left out; a negative
+ * amount begins with "menos". */
+
+/* new text (free with ravostr_destruye) of the amount cifras in words.
+ * cifras: an optional '-', decimal digits, then optionally '.' and one or two
+ * digits of hundredths ("1234.50", "7", "-0.5" for 50 hundredths), as "%.2f"
+ * writes it. fraccion_en_cifras 1 writes the hundredths as digits ("con 50
+ * céntimos"), 0 in words; unidad_femenina and fraccion_femenina are 1 for a
+ * feminine noun. A NULL name is reported ("(unidad_singular) != NULL" ...)
+ * and taken as ""; a NULL cifras is reported and gives ""; a text of another
+ * form, or whose whole part needs more than 66 digits, is reported
+ * ("rvnumlet_cifras_validas(cifras)")
+ * and given back as a copy. */
+PLATAFORMA_API char* rvnumlet_moneda_en_cifras_a_letra(const char* cifras, u16 fraccion_en_cifras,
+                                                       const char* unidad_singular, const char* unidad_plural,
+                                                       u16 unidad_femenina, const char* fraccion_singular,
+                                                       const char* fraccion_plural, u16 fraccion_femenina);
 
 RV_EXTERN_C_END
 

@@ -1,0 +1,105 @@
+#include "gzstream.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "ravoio_int.h"
+#include "ravomem.h"
+#include "rvassert.h"
+
+#define ETIQUETA_MODULO "gzstream"
+
+struct gzio_t {
+    gzFile fichero;
+    bool escritura;
+    bool fallo;
+};
+
+gzio_t* gzio_Open(const char* ruta, const char* modo)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    if (modo == nullptr || (std::strcmp(modo, "wb") != 0 && std::strcmp(modo, "rb") != 0)) {
+        error_interno("modo valido", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    std::string local;
+    ravoio_int::ruta_local_ansi(ruta, local);
+    gzFile f = gzopen(local.c_str(), modo);
+    if (f == nullptr)
+        return nullptr;
+    auto* h = static_cast<gzio_t*>(ravospy_nousar_calloc(1, sizeof(gzio_t)));
+    h->fichero = f;
+    h->escritura = modo[0] == 'w';
+    return h;
+}
+
+u32 gzio_Write(gzio_t* gzio, const void* bytes, u32 count)
+{
+    if (gzio == nullptr) {
+        error_interno("(gzio) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    if (count == 0)
+        return 0;
+    if (bytes == nullptr) {
+        error_interno("(buffer) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    // gzwrite takes an unsigned int and answers an int: write in slices that fit both.
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    u32 escritos = 0;
+    while (escritos < count) {
+        const u32 trozo = std::min<u32>(count - escritos, 1u << 30);
+        const int n = gzwrite(gzio->fichero, p + escritos, trozo);
+        if (n <= 0) {
+            gzio->fallo = true;
+            break;
+        }
+        escritos += static_cast<u32>(n);
+    }
+    return escritos;
+}
+
+u32 gzio_Read(gzio_t* gzio, void* buffer, u32 count)
+{
+    if (gzio == nullptr) {
+        error_interno("(gzio) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    if (count == 0)
+        return 0;
+    if (buffer == nullptr) {
+        error_interno("(buffer) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    auto* p = static_cast<unsigned char*>(buffer);
+    u32 leidos = 0;
+    while (leidos < count) {
+        const u32 trozo = std::min<u32>(count - leidos, 1u << 30);
+        const int n = gzread(gzio->fichero, p + leidos, trozo);
+        if (n < 0)
+            gzio->fallo = true;
+        if (n <= 0)
+            break;
+        leidos += static_cast<u32>(n);
+    }
+    return leidos;
+}
+
+i32 gzio_Close(gzio_t** gzio)
+{
+    if (gzio == nullptr || *gzio == nullptr) {
+        error_interno("(gzio) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return -1;
+    }
+    const int r = gzclose((*gzio)->fichero);
+    const bool fallo = (*gzio)->fallo || r != Z_OK;
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(gzio), sizeof(gzio_t));
+    return fallo ? -1 : 0;
+}

@@ -1,0 +1,638 @@
+#include "ravodir.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listvec.h"
+#include "ravoio_int.h"
+#include "ravomem.h"
+#include "ravostr.h"
+#include "rvassert.h"
+
+#define ETIQUETA_MODULO "ravodir"
+
+namespace {
+
+using std::u16string;
+using std::u16string_view;
+
+/* ---- Path text ---- */
+
+inline bool es_separador(char16_t c) { return c == u'\\' || c == u'/'; }
+
+// The separator a path built from this one keeps: the last one it uses, `/` when none.
+char16_t separador_de(u16string_view ruta)
+{
+    for (size_t i = ruta.size(); i > 0; --i)
+        if (es_separador(ruta[i - 1]))
+            return ruta[i - 1];
+    return u'/';
+}
+
+size_t longitud_unidad(u16string_view ruta)
+{
+    if (ruta.size() >= 2 && ruta[1] == u':' &&
+        ((ruta[0] >= u'a' && ruta[0] <= u'z') || (ruta[0] >= u'A' && ruta[0] <= u'Z')))
+        return 2;
+    return 0;
+}
+
+// Start of the last component.
+size_t inicio_nombre(u16string_view ruta)
+{
+    for (size_t i = ruta.size(); i > 0; --i)
+        if (es_separador(ruta[i - 1]))
+            return i;
+    return longitud_unidad(ruta);
+}
+
+// Position of the extension's dot in the last component, npos when none.
+size_t punto_extension(u16string_view ruta)
+{
+    const size_t inicio = inicio_nombre(ruta);
+    const size_t punto = ruta.rfind(u'.');
+    if (punto == u16string_view::npos || punto < inicio)
+        return u16string_view::npos;
+    return punto;
+}
+
+bool nulo(const void* p, const char* condicion)
+{
+    if (p == nullptr) {
+        error_interno(condicion, ETIQUETA_MODULO, __LINE__, 0);
+        return true;
+    }
+    return false;
+}
+
+char16_t* nueva(u16string_view s) { return ravoio_int::copia_utf16(s); }
+
+u16string mayusculas(u16string_view s)
+{
+    u16string r(s);
+    if (!r.empty())
+        widestr_nousar_convertir_a_mayusculas(r.data(), ETIQUETA_MODULO, __LINE__);
+    return r;
+}
+
+bool iguales_may_o_min(u16string_view a, u16string_view b)
+{
+    return a.size() == b.size() && mayusculas(a) == mayusculas(b);
+}
+
+bool tiene_comodines(const char16_t* s)
+{
+    return s != nullptr && u16string_view(s).find_first_of(u"*?") != u16string_view::npos;
+}
+
+char16_t* construye(const char16_t* unidad, const char16_t* directorio, const char16_t* nombre,
+                    const char16_t* extension)
+{
+    u16string r;
+    if (unidad != nullptr)
+        r += unidad;
+    const bool hay_dir = directorio != nullptr && directorio[0] != 0;
+    const bool hay_nombre = nombre != nullptr && nombre[0] != 0;
+    if (hay_dir) {
+        r += directorio;
+        if (hay_nombre && !es_separador(r.back()))
+            r += separador_de(directorio);
+    }
+    if (hay_nombre)
+        r += nombre;
+    if (extension != nullptr && extension[0] != 0) {
+        if (extension[0] != u'.')
+            r += u'.';
+        r += extension;
+    }
+    return nueva(r);
+}
+
+/* ---- Components for the relative and absolute conversions ---- */
+
+struct Ruta {
+    u16string raiz;  // drive and root separator ("C:\", "/", "" for a relative path)
+    std::vector<u16string> partes;
+};
+
+Ruta descompone(u16string_view ruta)
+{
+    Ruta r;
+    size_t i = longitud_unidad(ruta);
+    r.raiz = u16string(ruta.substr(0, i));
+    if (i < ruta.size() && es_separador(ruta[i]))
+        r.raiz += ruta[i++];
+    while (i < ruta.size()) {
+        size_t fin = i;
+        while (fin < ruta.size() && !es_separador(ruta[fin]))
+            ++fin;
+        u16string parte(ruta.substr(i, fin - i));
+        if (parte == u"..") {
+            // Above the root there is nothing: ".." there stays the root.
+            if (!r.partes.empty() && r.partes.back() != u"..")
+                r.partes.pop_back();
+            else if (r.raiz.empty())
+                r.partes.push_back(parte);
+        } else if (!parte.empty() && parte != u".") {
+            r.partes.push_back(std::move(parte));
+        }
+        i = fin + 1;
+    }
+    return r;
+}
+
+u16string compone(const Ruta& r, char16_t separador)
+{
+    u16string s = r.raiz;
+    for (size_t i = 0; i < r.partes.size(); ++i) {
+        if (i > 0)
+            s += separador;
+        s += r.partes[i];
+    }
+    return s;
+}
+
+bool es_absoluta(u16string_view ruta)
+{
+    const size_t u = longitud_unidad(ruta);
+    return u < ruta.size() && es_separador(ruta[u]);
+}
+
+/* ---- Disk ---- */
+
+std::string local(const char16_t* ruta)
+{
+    std::string s;
+    ravoio_int::ruta_local_utf16(ruta, s);
+    return s;
+}
+
+bool es_directorio(const std::string& ruta)
+{
+    struct stat st;
+    return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool crea_niveles(const std::string& ruta)
+{
+    if (ruta.empty())
+        return true;
+    if (es_directorio(ruta))
+        return true;
+    const size_t barra = ruta.find_last_of('/');
+    if (barra != std::string::npos && barra > 0 && !crea_niveles(ruta.substr(0, barra)))
+        return false;
+    return ::mkdir(ruta.c_str(), 0777) == 0 || es_directorio(ruta);
+}
+
+// `*` any run, `?` one unit; both texts already in upper case.
+bool coincide(u16string_view nombre, u16string_view patron)
+{
+    size_t n = 0, p = 0, estrella = u16string_view::npos, marca = 0;
+    while (n < nombre.size()) {
+        if (p < patron.size() && (patron[p] == u'?' || patron[p] == nombre[n])) {
+            ++n;
+            ++p;
+        } else if (p < patron.size() && patron[p] == u'*') {
+            estrella = p++;
+            marca = n;
+        } else if (estrella != u16string_view::npos) {
+            p = estrella + 1;
+            n = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (p < patron.size() && patron[p] == u'*')
+        ++p;
+    return p == patron.size();
+}
+
+struct Entradas {
+    std::vector<std::string> ficheros;
+    std::vector<std::string> directorios;
+};
+
+// Names sorted so that listings are the same on every run and file system.
+Entradas lee_directorio(const std::string& ruta)
+{
+    Entradas e;
+    DIR* d = ::opendir(ruta.empty() ? "." : ruta.c_str());
+    if (d == nullptr)
+        return e;
+    while (const dirent* ent = ::readdir(d)) {
+        const std::string nombre = ent->d_name;
+        if (nombre == "." || nombre == "..")
+            continue;
+        struct stat st;
+        const std::string completa = ruta + "/" + nombre;
+        if (::lstat(completa.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            e.directorios.push_back(nombre);
+        else if (S_ISREG(st.st_mode) || (S_ISLNK(st.st_mode) && !es_directorio(completa)))
+            e.ficheros.push_back(nombre);
+    }
+    ::closedir(d);
+    std::sort(e.ficheros.begin(), e.ficheros.end());
+    std::sort(e.directorios.begin(), e.directorios.end());
+    return e;
+}
+
+lista_ficheros_dir* crea_lista(u16string_view directorio, const std::vector<std::string>& ficheros,
+                               const u16string& patron)
+{
+    std::vector<u16string> nombres;
+    for (const auto& f : ficheros) {
+        u16string n = ravoio_int::utf16_de_utf8(f);
+        if (coincide(mayusculas(n), patron))
+            nombres.push_back(std::move(n));
+    }
+    auto* lista = static_cast<lista_ficheros_dir*>(ravospy_nousar_calloc(1, sizeof(lista_ficheros_dir)));
+    lista->directorio = nueva(directorio);
+    lista->num_ficheros = static_cast<u32>(nombres.size());
+    if (!nombres.empty()) {
+        lista->ficheros =
+            static_cast<char16_t**>(ravospy_nousar_calloc(lista->num_ficheros, sizeof(char16_t*)));
+        for (u32 i = 0; i < lista->num_ficheros; ++i)
+            lista->ficheros[i] = nueva(nombres[i]);
+    }
+    return lista;
+}
+
+void libera_lista(lista_ficheros_dir** lista)
+{
+    if (*lista == nullptr)
+        return;
+    for (u32 i = 0; i < (*lista)->num_ficheros; ++i)
+        widestr_nousar_destruye(&(*lista)->ficheros[i], ETIQUETA_MODULO, __LINE__);
+    if ((*lista)->ficheros != nullptr)
+        ravospy_nousar_free_pp(reinterpret_cast<void**>(&(*lista)->ficheros), sizeof(char16_t*));
+    widestr_nousar_destruye(&(*lista)->directorio, ETIQUETA_MODULO, __LINE__);
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(lista), sizeof(lista_ficheros_dir));
+}
+
+u16string patron_de(const char16_t* patron)
+{
+    if (patron == nullptr || patron[0] == 0)
+        return u"*";
+    return mayusculas(patron);
+}
+
+void lista_arbol(u16string_view directorio, const u16string& patron, PunteroConTipo listas)
+{
+    const Entradas e = lee_directorio(local(u16string(directorio).c_str()));
+    arr_AppendPunteroConTipo(listas, crea_lista(directorio, e.ficheros, patron));
+    const char16_t sep = separador_de(directorio);
+    for (const auto& d : e.directorios) {
+        u16string sub(directorio);
+        if (!sub.empty() && !es_separador(sub.back()))
+            sub += sep;
+        sub += ravoio_int::utf16_de_utf8(d);
+        lista_arbol(sub, patron, listas);
+    }
+}
+
+}  // namespace
+
+/* ==== Building and splitting paths ==== */
+
+char16_t* rdir_extension_fichero_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return nullptr;
+    const u16string_view r(ruta);
+    const size_t punto = punto_extension(r);
+    return nueva(punto == u16string_view::npos ? u16string_view() : r.substr(punto + 1));
+}
+
+char16_t* rdir_nombre_fichero_con_ext_UNICODE(const char16_t* ruta, const char16_t* extension)
+{
+    if (nulo(ruta, "(ruta) != NULL") || nulo(extension, "(extension) != NULL"))
+        return nullptr;
+    const u16string_view r(ruta);
+    u16string s(r.substr(0, std::min(punto_extension(r), r.size())));
+    u16string_view ext(extension);
+    if (!ext.empty() && ext[0] == u'.')
+        ext.remove_prefix(1);
+    if (!ext.empty()) {
+        s += u'.';
+        s += ext;
+    }
+    return nueva(s);
+}
+
+char16_t* rdir_concatena_directorios_UNICODE(const char16_t* directorio, const char16_t* nombre)
+{
+    if (nulo(directorio, "(directorio) != NULL") || nulo(nombre, "(nombre) != NULL"))
+        return nullptr;
+    u16string_view d(directorio), n(nombre);
+    if (d.empty())
+        return nueva(n);
+    if (n.empty())
+        return nueva(d);
+    const char16_t sep = separador_de(d);
+    while (!d.empty() && es_separador(d.back()) && d.size() > longitud_unidad(d) + 1)
+        d.remove_suffix(1);
+    while (!n.empty() && es_separador(n.front()))
+        n.remove_prefix(1);
+    u16string s(d);
+    if (!es_separador(s.back()))
+        s += sep;
+    s += n;
+    return nueva(s);
+}
+
+char16_t* rdir_nombre_de_fichero_suprimiendo_path_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return nullptr;
+    const u16string_view r(ruta);
+    return nueva(r.substr(inicio_nombre(r)));
+}
+
+char16_t* rdir_nombre_base_fichero_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return nullptr;
+    const u16string_view r(ruta);
+    const size_t inicio = inicio_nombre(r);
+    const size_t punto = punto_extension(r);
+    return nueva(r.substr(inicio, (punto == u16string_view::npos ? r.size() : punto) - inicio));
+}
+
+void rdir_splitpath_con_comprobacion_UNICODE(const char16_t* ruta, char16_t** unidad_opc,
+                                             char16_t** directorio_opc, char16_t** nombre_opc,
+                                             char16_t** extension_opc)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return;
+    const u16string_view r(ruta);
+    const size_t unidad = longitud_unidad(r);
+    const size_t inicio = inicio_nombre(r);
+    const size_t punto = punto_extension(r);
+    const size_t fin_base = punto == u16string_view::npos ? r.size() : punto;
+    if (unidad_opc != nullptr)
+        *unidad_opc = nueva(r.substr(0, unidad));
+    if (directorio_opc != nullptr)
+        *directorio_opc = nueva(r.substr(unidad, inicio - unidad));
+    if (nombre_opc != nullptr)
+        *nombre_opc = nueva(r.substr(inicio, fin_base - inicio));
+    if (extension_opc != nullptr)
+        *extension_opc = nueva(punto == u16string_view::npos ? u16string_view() : r.substr(punto + 1));
+}
+
+char16_t* rdir_makepath_UNICODE(const char16_t* unidad_opc, const char16_t* directorio_opc,
+                                const char16_t* nombre_opc, const char16_t* extension_opc)
+{
+    if (tiene_comodines(nombre_opc) || tiene_comodines(extension_opc))
+        error_interno("nombre sin comodines", ETIQUETA_MODULO, __LINE__, 0);
+    return construye(unidad_opc, directorio_opc, nombre_opc, extension_opc);
+}
+
+char16_t* rdir_makepath_con_comodines_UNICODE(const char16_t* unidad_opc, const char16_t* directorio_opc,
+                                              const char16_t* nombre_opc, const char16_t* extension_opc)
+{
+    return construye(unidad_opc, directorio_opc, nombre_opc, extension_opc);
+}
+
+bool_t ravodir_ruta_es_absoluta(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    return es_absoluta(ruta) ? CIERTO : FALSO;
+}
+
+char16_t* ravodir_ruta_relativa_a_absoluta(const char16_t* base, const char16_t* ruta)
+{
+    if (nulo(base, "(base) != NULL") || nulo(ruta, "(ruta) != NULL"))
+        return nullptr;
+    if (es_absoluta(ruta))
+        return nueva(ruta);
+    const u16string_view b(base);
+    u16string unida(b);
+    if (!unida.empty() && !es_separador(unida.back()) && ruta[0] != 0)
+        unida += separador_de(b);
+    unida += ruta;
+    return nueva(compone(descompone(unida), separador_de(b)));
+}
+
+char16_t* ravodir_ruta_absoluta_a_relativa(const char16_t* base, const char16_t* ruta)
+{
+    if (nulo(base, "(base) != NULL") || nulo(ruta, "(ruta) != NULL"))
+        return nullptr;
+    if (!es_absoluta(ruta) || !es_absoluta(base))
+        return nueva(ruta);
+    const Ruta b = descompone(base), r = descompone(ruta);
+    // The roots compare without their separators: "C:\" and "c:/" are one root.
+    if (!iguales_may_o_min(u16string_view(b.raiz).substr(0, b.raiz.size() - 1),
+                           u16string_view(r.raiz).substr(0, r.raiz.size() - 1)))
+        return nueva(ruta);
+    size_t comun = 0;
+    while (comun < b.partes.size() && comun < r.partes.size() &&
+           iguales_may_o_min(b.partes[comun], r.partes[comun]))
+        ++comun;
+    Ruta rel;
+    for (size_t i = comun; i < b.partes.size(); ++i)
+        rel.partes.push_back(u"..");
+    for (size_t i = comun; i < r.partes.size(); ++i)
+        rel.partes.push_back(r.partes[i]);
+    if (rel.partes.empty())
+        return nueva(u".");
+    return nueva(compone(rel, separador_de(ruta)));
+}
+
+/* ==== Existence, creation and deletion ==== */
+
+bool_t rdir_existe_fichero_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    struct stat st;
+    return ruta[0] != 0 && ::stat(local(ruta).c_str(), &st) == 0 ? CIERTO : FALSO;
+}
+
+bool_t rdir_existe_directorio_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    return ruta[0] != 0 && es_directorio(local(ruta)) ? CIERTO : FALSO;
+}
+
+bool_t ravodir_existenFicheros_UNICODE(const char16_t* directorio)
+{
+    if (nulo(directorio, "(directorio) != NULL"))
+        return FALSO;
+    if (directorio[0] == 0)
+        return FALSO;
+    return lee_directorio(local(directorio)).ficheros.empty() ? FALSO : CIERTO;
+}
+
+bool_t rdir_crea_directorios_UNICODE(const char16_t* directorio, bool_t todos_los_niveles)
+{
+    if (nulo(directorio, "(directorio) != NULL"))
+        return FALSO;
+    std::string ruta = local(directorio);
+    while (ruta.size() > 1 && ruta.back() == '/')
+        ruta.pop_back();
+    if (ruta.empty())
+        return FALSO;
+    if (todos_los_niveles)
+        return crea_niveles(ruta) ? CIERTO : FALSO;
+    return ::mkdir(ruta.c_str(), 0777) == 0 || es_directorio(ruta) ? CIERTO : FALSO;
+}
+
+bool_t rdir_crea_directorios_fichero_UNICODE(const char16_t* ruta_fichero)
+{
+    if (nulo(ruta_fichero, "(ruta_fichero) != NULL"))
+        return FALSO;
+    const std::string ruta = local(ruta_fichero);
+    const size_t barra = ruta.find_last_of('/');
+    if (barra == std::string::npos || barra == 0)
+        return CIERTO;
+    return crea_niveles(ruta.substr(0, barra)) ? CIERTO : FALSO;
+}
+
+void rdir_borra_fichero_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return;
+    rdir_borra_fichero_con_comprobacion_UNICODE(ruta);
+}
+
+bool_t rdir_borra_fichero_con_comprobacion_UNICODE(const char16_t* ruta)
+{
+    if (nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    if (ruta[0] == 0)
+        return FALSO;
+    // unlink never removes a directory, so a directory path deletes nothing.
+    return ::unlink(local(ruta).c_str()) == 0 ? CIERTO : FALSO;
+}
+
+bool_t rdir_borra_directorio_UNICODE(const char16_t* directorio)
+{
+    if (nulo(directorio, "(directorio) != NULL"))
+        return FALSO;
+    if (directorio[0] == 0)
+        return FALSO;
+    return ::rmdir(local(directorio).c_str()) == 0 ? CIERTO : FALSO;
+}
+
+/* ==== Listings ==== */
+
+lista_ficheros_dir* rdir_lista_de_ficheros_UNICODE(const char16_t* directorio, const char16_t* patron_opc)
+{
+    if (nulo(directorio, "(directorio) != NULL"))
+        return nullptr;
+    const Entradas e = directorio[0] != 0 ? lee_directorio(local(directorio)) : Entradas();
+    return crea_lista(directorio, e.ficheros, patron_de(patron_opc));
+}
+
+void rdir_libera_lista_de_ficheros_UNICODE(lista_ficheros_dir** lista)
+{
+    if (nulo(lista, "(lista) != NULL"))
+        return;
+    libera_lista(lista);
+}
+
+PunteroConTipo ravodir_lista_de_ficheros_y_directorios_recursivamente_UNICODE(const char16_t* directorio,
+                                                                              const char16_t* patron_opc)
+{
+    if (nulo(directorio, "(directorio) != NULL"))
+        return nullptr;
+    PunteroConTipo listas = arr_CreaPunteroConTipo(0);
+    if (directorio[0] != 0 && es_directorio(local(directorio)))
+        lista_arbol(directorio, patron_de(patron_opc), listas);
+    return listas;
+}
+
+void ravodir_libera_lista_de_ficheros_en_directorio_y_subdirectorios_UNICODE(PunteroConTipo* listas)
+{
+    if (nulo(listas, "(listas) != NULL"))
+        return;
+    arr_DestruyeEstructurasConTipo(listas, [](void** elemento) {
+        libera_lista(reinterpret_cast<lista_ficheros_dir**>(elemento));
+    });
+}
+
+// ==== Source tree and build network (nomsfich_, rdir_ 8-bit, wine_) ====
+
+#include "envflags.h"
+#include "wideconv.h"
+
+namespace {
+
+std::string_view sin_punto(const char* extension)
+{
+    std::string_view e(extension);
+    if (!e.empty() && e.front() == '.')
+        e.remove_prefix(1);
+    return e;
+}
+
+}  // namespace
+
+extern "C" {
+
+bool_t nomsfich_misma_extension(const char* extension1, const char* extension2)
+{
+    if (extension1 == nullptr || extension2 == nullptr) {
+        error_interno(extension1 == nullptr ? "(extension1) != NULL" : "(extension2) != NULL", ETIQUETA_MODULO,
+                      __LINE__, 0);
+        return FALSO;
+    }
+    std::string e1(sin_punto(extension1)), e2(sin_punto(extension2));
+    return cad_cadenas_iguales_may_o_min(e1.c_str(), e2.c_str());
+}
+
+bool_t rdir_path_valido(const char* ruta, bool_t es_directorio)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    std::string_view r(ruta);
+    if (r.empty() || r.size() >= 260)
+        return FALSO;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(r[i]);
+        if (c < 32 || std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
+            return FALSO;
+        if (c == ':') {
+            const bool unidad = i == 1 && ((r[0] >= 'a' && r[0] <= 'z') || (r[0] >= 'A' && r[0] <= 'Z'));
+            if (!unidad)
+                return FALSO;
+        }
+    }
+    const char ultimo = r.back();
+    if ((ultimo == '\\' || ultimo == '/') && es_directorio != CIERTO && r.size() > 1)
+        return FALSO;
+    return CIERTO;
+}
+
+bool_t rdir_existe_directorio(const char* ruta)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    char16_t* u = wideconv_a_utf16(wideconv_pagina_ansi(), ruta);
+    const bool_t existe = rdir_existe_directorio_UNICODE(u);
+    widestr_nousar_destruye(&u, ETIQUETA_MODULO, __LINE__);
+    return existe;
+}
+
+bool_t wine_estamos_en_wine(void)
+{
+    return env_esta_definida("TOLVANO2_EN_WINE");
+}
+
+}  // extern "C"

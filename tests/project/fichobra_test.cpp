@@ -1,0 +1,305 @@
+// Paths of a project's data directory, on Windows-looking texts and on real temporary directories.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "captura.h"
+#include "directorio_prueba.h"
+#include "fichobra.h"
+#include "listvec.h"
+#include "ravomsgs.h"
+#include "rutas_prueba.h"
+#include "tolvawin.h"
+
+namespace {
+
+using std::u16string;
+
+const char16_t* const OBRA = u"C:\\obras\\P.abc";
+
+class IdiomaEspanol : public ::testing::Test {
+protected:
+    void SetUp() override { ravomsgs_pon_idioma(RAVOMSGS_ESPANOL); }
+    void TearDown() override { ravomsgs_pon_idioma(RAVOMSGS_ESPANOL); }
+};
+
+using FichobraRutas = IdiomaEspanol;
+
+TEST_F(FichobraRutas, ConstruccionDebajoDelDirectorioDeDatos)
+{
+    struct {
+        const char* caso;
+        u16string obtenida, esperada;
+    } casos[] = {
+        {"base", toma(fichobra_ruta_base(OBRA)), u"C:\\obras\\P.abc_dat"},
+        {"planos", toma(fichobra_directorio_configuracion_planos(OBRA)), u"C:\\obras\\P.abc_dat"},
+        {"sub", toma(fichobra_directorio(OBRA, u"planos")), u"C:\\obras\\P.abc_dat\\planos"},
+        {"sub vacio", toma(fichobra_directorio(OBRA, u"")), u"C:\\obras\\P.abc_dat"},
+        {"sub NULL", toma(fichobra_directorio(OBRA, nullptr)), u"C:\\obras\\P.abc_dat"},
+        {"fichero", toma(fichobra_fichero(OBRA, u"a.txt")), u"C:\\obras\\P.abc_dat\\a.txt"},
+        {"dir fichero", toma(fichobra_directorio_fichero(OBRA, u"d", u"a.txt")), u"C:\\obras\\P.abc_dat\\d\\a.txt"},
+        {"dir NULL fichero", toma(fichobra_directorio_fichero(OBRA, nullptr, u"a.txt")), u"C:\\obras\\P.abc_dat\\a.txt"},
+        {"extension", toma(fichobra_directorio_fichero_extension(OBRA, u"d", u"a.txt", u"bak")),
+         u"C:\\obras\\P.abc_dat\\d\\a.bak"},
+        {"extension anadida", toma(fichobra_directorio_fichero_extension(OBRA, u"d", u"a", u"bak")),
+         u"C:\\obras\\P.abc_dat\\d\\a.bak"},
+        {"extension NULL", toma(fichobra_directorio_fichero_extension(OBRA, u"d", u"a.txt", nullptr)),
+         u"C:\\obras\\P.abc_dat\\d\\a.txt"},
+        {"exportacion", toma(fichobra_fichero_exportacion(OBRA, u"ifc")), u"C:\\obras\\P.abc_dat\\P.ifc"},
+        {"linux", toma(fichobra_directorio_fichero(u"/home/u/obra.x1/P.abc", u"d", u"f")),
+         u"/home/u/obra.x1/P.abc_dat/d/f"},
+        {"blanco", toma(fichobra_ruta_base(u"  ")), u"  "},
+        {"vacio", toma(fichobra_ruta_base(u"")), u""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtenida, c.esperada) << c.caso;
+    EXPECT_EQ(u16string(fichobra_nombre_directorio_modelos_gltf_obra()), u"gltf_bim_model");
+    EXPECT_EQ(u16string(fichobra_nombre_directorio_docs_asociados_obra()), u"asodoc_bim_model");
+}
+
+TEST_F(FichobraRutas, ListadosEnElIdiomaActual)
+{
+    EXPECT_EQ(toma(fichobra_directorio_listados(OBRA)), u"C:\\obras\\P.abc_dat\\Listados");
+    EXPECT_EQ(toma(fichobra_fichero_listados_pdf(OBRA, u"resumen")), u"C:\\obras\\P.abc_dat\\Listados\\resumen.pdf");
+    EXPECT_EQ(toma(fichobra_fichero_listados_lst(OBRA, u"resumen.txt")),
+              u"C:\\obras\\P.abc_dat\\Listados\\resumen.lst");
+    ravomsgs_pon_idioma(RAVOMSGS_INGLES);
+    EXPECT_EQ(toma(fichobra_fichero_listados_pdf(OBRA, u"resumen")), u"C:\\obras\\P.abc_dat\\Reports\\resumen.pdf");
+}
+
+TEST_F(FichobraRutas, RelativasYAbsolutasContraUnSubdirectorio)
+{
+    EXPECT_EQ(toma(fichobra_ruta_relativa_a_absoluta(OBRA, u"planos", u"p1.dxf")),
+              u"C:\\obras\\P.abc_dat\\planos\\p1.dxf");
+    EXPECT_EQ(toma(fichobra_ruta_relativa_a_absoluta(OBRA, nullptr, u"D:\\x.dxf")), u"D:\\x.dxf");
+    EXPECT_EQ(toma(fichobra_ruta_absoluta_a_relativa(OBRA, u"planos", u"C:\\obras\\P.abc_dat\\planos\\a\\p1.dxf")),
+              u"a\\p1.dxf");
+    EXPECT_EQ(toma(fichobra_ruta_absoluta_a_relativa(OBRA, nullptr, u"C:\\obras\\otra.txt")), u"..\\otra.txt");
+
+    char16_t* ruta = widestr_nousar_copia(u"p1.dxf", "prueba", __LINE__);
+    fichobra_convierte_ruta_relativa_a_absoluta(OBRA, u"planos", &ruta);
+    EXPECT_EQ(u16string(ruta), u"C:\\obras\\P.abc_dat\\planos\\p1.dxf");
+    fichobra_convierte_ruta_absoluta_a_relativa(OBRA, nullptr, &ruta);
+    EXPECT_EQ(toma(ruta), u"planos\\p1.dxf");
+
+    CADENA_u rutas = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(rutas, u"a.txt");
+    arr_AppendCADENA_u(rutas, u"");
+    arr_AppendCADENA_u(rutas, u"\\raiz.txt");
+    CADENA_u absolutas = fichobra_rutas_relativas_a_absolutas(OBRA, u"s", rutas);
+    EXPECT_EQ(elementos(absolutas), (std::vector<u16string>{u"C:\\obras\\P.abc_dat\\s\\a.txt",
+                                                             u"C:\\obras\\P.abc_dat\\s", u"\\raiz.txt"}));
+    arr_DestruyeCADENA_u(&absolutas);
+    arr_DestruyeCADENA_u(&rutas);
+}
+
+TEST(FichobraErrores, ArgumentosNulosSeInformanYNoSePierdeNada)
+{
+    CapturaInformes captura;
+    EXPECT_EQ(fichobra_ruta_base(nullptr), nullptr);
+    EXPECT_EQ(fichobra_directorio_fichero(nullptr, u"a", u"b"), nullptr);
+    EXPECT_EQ(fichobra_fichero_exportacion(nullptr, u"ifc"), nullptr);
+    EXPECT_EQ(captura.cuenta("(obra) != NULL"), 3u) << captura.resumen();
+    fichobra_convierte_ruta_relativa_a_absoluta(OBRA, nullptr, nullptr);
+    fichobra_convierte_ruta_absoluta_a_relativa(OBRA, nullptr, nullptr);
+    EXPECT_EQ(captura.cuenta("(ruta_relativa_a_absoluta) != NULL"), 1u);
+    EXPECT_EQ(captura.cuenta("(ruta_absoluta_a_relativa) != NULL"), 1u);
+    // A conversion that cannot be made keeps the caller's string.
+    char16_t* ruta = widestr_nousar_copia(u"x.txt", "prueba", __LINE__);
+    fichobra_convierte_ruta_relativa_a_absoluta(nullptr, nullptr, &ruta);
+    EXPECT_EQ(toma(ruta), u"x.txt");
+    EXPECT_EQ(fichobra_son_rutas_equivalentes_u(nullptr, u"a"), FALSO);
+    EXPECT_EQ(fichobra_rutas_relativas_a_absolutas(OBRA, nullptr, nullptr), nullptr);
+    fichobra_lista_ficheros_obra_u(nullptr, OBRA, nullptr, nullptr, nullptr, FALSO, FALSO);
+    EXPECT_EQ(captura.cuenta("(rutas_ficheros_obra_origen) != NULL"), 1u);
+    // A destination list asked without a destination project: both lists come back empty.
+    CADENA_u o = nullptr, d = nullptr;
+    fichobra_lista_ficheros_obra_u(nullptr, OBRA, nullptr, &o, &d, FALSO, FALSO);
+    EXPECT_EQ(captura.cuenta("(obra_destino) != NULL"), 1u);
+    EXPECT_EQ(arr_NumElemsCADENA_u(o), 0u);
+    EXPECT_EQ(arr_NumElemsCADENA_u(d), 0u);
+    arr_DestruyeCADENA_u(&o);
+    arr_DestruyeCADENA_u(&d);
+}
+
+TEST(FichobraEquivalencia, TablaDeRutasEquivalentes)
+{
+    struct {
+        const char16_t *a, *b;
+        bool_t equivalentes;
+    } casos[] = {
+        {u"C:\\a\\b.txt", u"c:\\A\\B.TXT", CIERTO}, {u"C:\\a\\b.txt", u"D:\\a\\b.txt", FALSO},
+        {u"\\a\\b.txt", u"C:\\a\\b.txt", CIERTO},   {u"\\a\\b.txt", u"C:\\a\\b.dat", CIERTO},
+        {u"C:\\a\\b.txt", u"C:\\a\\b.dat", FALSO},  {u"C:\\a\\b.txt", u"C:\\a\\c.txt", FALSO},
+        {u"\\a\\b.txt", u"C:\\x\\b.txt", FALSO},    {u"", u"", CIERTO},
+        {u"", u"C:\\a", FALSO},                     {u"C:\\a", u"", FALSO},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(fichobra_son_rutas_equivalentes_u(c.a, c.b), c.equivalentes)
+            << a_utf8(c.a) << " / " << a_utf8(c.b);
+        EXPECT_EQ(fichobra_son_rutas_equivalentes_u(c.b, c.a), c.equivalentes);
+    }
+    EXPECT_EQ(fichobra_son_rutas_equivalentes("C:\\a\\\xC9.txt", "c:\\A\\\xE9.TXT"), CIERTO);
+    EXPECT_EQ(fichobra_son_rutas_equivalentes("C:\\a\\b.txt", "D:\\a\\b.txt"), FALSO);
+}
+
+// A project on disk: [dir]/P.abc and its data directory [dir]/P.abc_dat.
+class FichobraDisco : public IdiomaEspanol {
+protected:
+    DirectorioPrueba dir;
+    u16string obra() const { return dir.fichero_u("P.abc"); }
+    u16string obra2() const { return dir.fichero_u("Q.abc"); }
+    std::string datos(const std::string& r) const { return dir.fichero("P.abc_dat/" + r); }
+    u16string datos_u(const std::string& r) const { return dir.fichero_u("P.abc_dat/" + r); }
+};
+
+TEST_F(FichobraDisco, OrigenADestinoYCopia)
+{
+    planta(dir.fichero("fuera/m.ifc"), "modelo");
+    const u16string fuente = dir.fichero_u("fuera/m.ifc");
+    char16_t* origen = nullptr;
+    bool_t equivalentes = CIERTO;
+    EXPECT_EQ(toma(fichobra_nombre_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"ifc", nullptr,
+                                                                       nullptr, &origen, &equivalentes)),
+              datos_u("ifc/m.ifc"));
+    EXPECT_EQ(toma(origen), fuente);
+    EXPECT_EQ(equivalentes, FALSO);
+    // A relative source is taken from the data directory itself.
+    EXPECT_EQ(toma(fichobra_nombre_fichero_origen_a_directorio_destino(obra().c_str(), u"x/a.txt", u"d", u"otro",
+                                                                       u"bak", &origen, nullptr)),
+              datos_u("d/otro.bak"));
+    EXPECT_EQ(toma(origen), datos_u("x/a.txt"));
+
+    char16_t* destino = nullptr;
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"ifc",
+                                                                             nullptr, nullptr),
+              FALSO);
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"ifc", nullptr, nullptr,
+                                                       &destino);
+    EXPECT_EQ(toma(destino), datos_u("ifc/m.ifc"));
+    EXPECT_EQ(DirectorioPrueba::lee_texto(datos("ifc/m.ifc")), "modelo");
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"ifc",
+                                                                             nullptr, nullptr),
+              CIERTO);
+    planta(dir.fichero("fuera/m.ifc"), "cambiado");
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"ifc",
+                                                                             nullptr, nullptr),
+              FALSO);
+}
+
+TEST_F(FichobraDisco, CopiaDeUnFicheroQueYaEstaEnSuDestinoOQueNoExiste)
+{
+    planta(datos("ifc/m.ifc"), "modelo");
+    CapturaInformes captura;
+    char16_t* destino = nullptr;
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), u"ifc/m.ifc", u"ifc", nullptr, nullptr,
+                                                       &destino);
+    EXPECT_EQ(toma(destino), datos_u("ifc/m.ifc"));
+    EXPECT_EQ(DirectorioPrueba::lee_texto(datos("ifc/m.ifc")), "modelo");
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), u"ifc/m.ifc", u"ifc",
+                                                                             nullptr, nullptr),
+              CIERTO);
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), dir.fichero_u("no_existe.txt").c_str(), u"n",
+                                                       nullptr, nullptr, nullptr);
+    EXPECT_FALSE(existe(datos("n")));
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+}
+
+TEST_F(FichobraDisco, BorradoDeUnFicheroDelDirectorioDeDatos)
+{
+    planta(datos("d/a.txt"));
+    planta(datos("d/b.txt"));
+    planta(datos("d/c.txt"));
+    planta(dir.fichero("victima.txt"));
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"a.txt", u"d", FALSO);
+    EXPECT_FALSE(existe(datos("d/a.txt")));
+    // An absolute path names only its file inside [data]/[sub].
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"C:\\otra\\b.txt", u"d", FALSO);
+    EXPECT_FALSE(existe(datos("d/b.txt")));
+    // A relative name cannot climb out of the data directory.
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"..\\..\\victima.txt", u"d", FALSO);
+    EXPECT_TRUE(existe(dir.fichero("victima.txt")));
+    // No name: the directory itself is never deleted.
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"", u"d", CIERTO);
+    EXPECT_TRUE(existe(datos("d/c.txt")));
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"no_esta.txt", u"d", FALSO);
+
+    shellop_pon_directorio_papelera(dir.fichero_u("Trash").c_str());
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"c.txt", u"d", CIERTO);
+    shellop_pon_directorio_papelera(nullptr);
+    EXPECT_FALSE(existe(datos("d/c.txt")));
+    EXPECT_TRUE(existe(dir.fichero("Trash/files/c.txt")));
+}
+
+class FichobraLista : public FichobraDisco {
+protected:
+    void SetUp() override
+    {
+        FichobraDisco::SetUp();
+        planta(datos("a.cfg"));
+        planta(datos("IFC/modelo.ifc"));
+        planta(datos("Ifc/otro/x.ifc"));
+        planta(datos("ifc2/x.dat"));
+        planta(datos("sub/hondo/h.txt"));
+    }
+    std::vector<u16string> lista(bool con_destino, bool_t temporales, bool_t resultados,
+                                 std::vector<u16string>* destino = nullptr)
+    {
+        CADENA_u o = nullptr, d = nullptr;
+        fichobra_lista_ficheros_obra_u(nullptr, obra().c_str(), con_destino ? obra2().c_str() : nullptr, &o,
+                                       con_destino ? &d : nullptr, temporales, resultados);
+        auto v = elementos(o);
+        if (destino != nullptr)
+            *destino = elementos(d);
+        arr_DestruyeCADENA_u(&o);
+        arr_DestruyeCADENA_u(&d);
+        return v;
+    }
+};
+
+TEST_F(FichobraLista, SinDestinoFicherosYLuegoDirectoriosDelUltimoAlPrimero)
+{
+    EXPECT_EQ(lista(false, FALSO, FALSO),
+              (std::vector<u16string>{obra(), datos_u("a.cfg"), datos_u("ifc2/x.dat"), datos_u("sub/hondo/h.txt"),
+                                      datos_u("sub/hondo"), datos_u("sub"), datos_u("ifc2"),
+                                      dir.fichero_u("P.abc_dat")}));
+}
+
+TEST_F(FichobraLista, ConResultadosNoSeExcluyenLosDirectoriosDeExportacion)
+{
+    EXPECT_EQ(lista(false, FALSO, CIERTO),
+              (std::vector<u16string>{obra(), datos_u("a.cfg"), datos_u("IFC/modelo.ifc"), datos_u("Ifc/otro/x.ifc"),
+                                      datos_u("ifc2/x.dat"), datos_u("sub/hondo/h.txt"), datos_u("sub/hondo"),
+                                      datos_u("sub"), datos_u("ifc2"), datos_u("Ifc/otro"), datos_u("Ifc"),
+                                      datos_u("IFC"), dir.fichero_u("P.abc_dat")}));
+}
+
+TEST_F(FichobraLista, ConDestinoListasParalelasSinDirectorios)
+{
+    std::vector<u16string> destino;
+    const auto origen = lista(true, FALSO, FALSO, &destino);
+    EXPECT_EQ(origen, (std::vector<u16string>{obra(), datos_u("a.cfg"), datos_u("ifc2/x.dat"),
+                                              datos_u("sub/hondo/h.txt")}));
+    EXPECT_EQ(destino, (std::vector<u16string>{obra2(), dir.fichero_u("Q.abc_dat/a.cfg"),
+                                               dir.fichero_u("Q.abc_dat/ifc2/x.dat"),
+                                               dir.fichero_u("Q.abc_dat/sub/hondo/h.txt")}));
+}
+
+TEST_F(FichobraLista, ConTemporalesListasVaciasSinLaObra)
+{
+    std::vector<u16string> destino{u"basura"};
+    EXPECT_TRUE(lista(true, CIERTO, CIERTO, &destino).empty());
+    EXPECT_TRUE(destino.empty());
+    EXPECT_TRUE(lista(false, CIERTO, FALSO).empty());
+}
+
+TEST_F(FichobraDisco, ObraSinDirectorioDeDatosSoloSeListaAsiMisma)
+{
+    CADENA_u o = nullptr;
+    fichobra_lista_ficheros_obra_u(nullptr, obra().c_str(), nullptr, &o, nullptr, FALSO, FALSO);
+    EXPECT_EQ(elementos(o), std::vector<u16string>{obra()});
+    arr_DestruyeCADENA_u(&o);
+}
+
+}  // namespace

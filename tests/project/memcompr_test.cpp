@@ -1,0 +1,146 @@
+// Memory files stored as gzip files, checked against zlib's own reader and writer.
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "captura.h"
+#include "directorio_prueba.h"
+#include "memcompr.h"
+#include "ravoio.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes descomprime_con_zlib(const std::string& ruta)
+{
+    gzFile f = gzopen(ruta.c_str(), "rb");
+    Bytes r;
+    unsigned char buffer[256];
+    int n;
+    while (f != nullptr && (n = gzread(f, buffer, sizeof buffer)) > 0)
+        r.insert(r.end(), buffer, buffer + n);
+    if (f != nullptr)
+        gzclose(f);
+    return r;
+}
+
+void comprime_con_zlib(const std::string& ruta, const Bytes& contenido)
+{
+    gzFile f = gzopen(ruta.c_str(), "wb");
+    gzwrite(f, contenido.data(), static_cast<unsigned>(contenido.size()));
+    gzclose(f);
+}
+
+Bytes bytes_de(const fichmem* m) { return m != nullptr ? Bytes(m->buffer, m->buffer + m->tam) : Bytes(); }
+
+TEST(Memcompr, TresBytesIdaYVuelta)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("m.gz");
+    const Bytes datos = {0x01, 0x00, 0xFF};
+    fichmem* m = fichmem_crea(datos.data(), 3);
+    memcompr_comprimir(m, ruta.c_str());
+    EXPECT_EQ(descomprime_con_zlib(ruta), (Bytes{3, 0, 0, 0, 0x01, 0x00, 0xFF}));
+    fichmem* leido = memcompr_descomprimir(ruta.c_str());
+    EXPECT_EQ(bytes_de(leido), datos);
+    EXPECT_EQ(fichmem_sonIguales(m, leido), CIERTO);
+    fichmem_destruye(&leido);
+    fichmem_destruye(&m);
+}
+
+TEST(Memcompr, FicheroGrandeYReescritura)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("g.gz");
+    Bytes datos(3 << 20);
+    for (size_t i = 0; i < datos.size(); ++i)
+        datos[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+    DirectorioPrueba::escribe_texto(ruta, "contenido anterior mas largo que nada");
+    fichmem* m = fichmem_crea(datos.data(), static_cast<u32>(datos.size()));
+    memcompr_comprimir(m, ruta.c_str());
+    fichmem* leido = memcompr_descomprimir(ruta.c_str());
+    EXPECT_EQ(bytes_de(leido), datos);
+    fichmem_destruye(&leido);
+    fichmem_destruye(&m);
+}
+
+TEST(Memcompr, CuentaMayorQueLosDatosDejaColaDeCeros)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("c.gz");
+    comprime_con_zlib(ruta, {6, 0, 0, 0, 'a', 'b'});
+    fichmem* leido = memcompr_descomprimir(ruta.c_str());
+    EXPECT_EQ(bytes_de(leido), (Bytes{'a', 'b', 0, 0, 0, 0}));
+    fichmem_destruye(&leido);
+}
+
+TEST(Memcompr, CuentaCorruptaNoReservaCuatroGigas)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("c.gz");
+    comprime_con_zlib(ruta, {0xFF, 0xFF, 0xFF, 0xFF, 'a', 'b'});
+    CapturaInformes captura;
+    fichmem* leido = memcompr_descomprimir(ruta.c_str());
+    EXPECT_EQ(bytes_de(leido), (Bytes{'a', 'b'}));
+    EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido <= datos leidos"), 1u) << captura.resumen();
+    fichmem_destruye(&leido);
+}
+
+TEST(Memcompr, CuentaCeroSeInformaYDaFicheroVacio)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("z.gz");
+    fichmem* vacio = fichmem_crea(nullptr, 0);
+    memcompr_comprimir(vacio, ruta.c_str());
+    fichmem_destruye(&vacio);
+    EXPECT_EQ(descomprime_con_zlib(ruta), (Bytes{0, 0, 0, 0}));
+    CapturaInformes captura;
+    fichmem* leido = memcompr_descomprimir(ruta.c_str());
+    ASSERT_NE(leido, nullptr);
+    EXPECT_EQ(leido->tam, 0u);
+    EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido > 0"), 1u);
+    fichmem_destruye(&leido);
+    // A stream shorter than the count itself reads as a count of 0.
+    comprime_con_zlib(ruta, {7});
+    leido = memcompr_descomprimir(ruta.c_str());
+    EXPECT_EQ(leido->tam, 0u);
+    EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido > 0"), 2u);
+    fichmem_destruye(&leido);
+}
+
+TEST(Memcompr, ErroresSeInformanSinRomper)
+{
+    DirectorioPrueba dir;
+    CapturaInformes captura;
+    EXPECT_EQ(memcompr_descomprimir(dir.fichero("no_existe.gz").c_str()), nullptr);
+    EXPECT_TRUE(captura.vacia());
+    EXPECT_EQ(memcompr_descomprimir(nullptr), nullptr);
+    fichmem* m = fichmem_crea("abc", 3);
+    memcompr_comprimir(m, nullptr);
+    memcompr_comprimir(nullptr, dir.fichero("x.gz").c_str());
+    memcompr_comprimir(m, dir.fichero("no/dir/x.gz").c_str());
+    EXPECT_EQ(captura.cuenta("(nombre_fichero_comprimido) != NULL"), 2u);
+    EXPECT_EQ(captura.cuenta("(fichmem) != NULL"), 1u);
+    EXPECT_EQ(captura.informes()[0].etiqueta, "memcompr.c (TOLVANO2.DLL)");
+    fichmem_destruye(&m);
+}
+
+TEST(Memcompr, UnFicheroDeCuatroGigasNoSeGuardaNiPisaElAnterior)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("grande.gz");
+    DirectorioPrueba::escribe_texto(ruta, "anterior");
+    // The size alone is enough: the bytes must not be read at all.
+    unsigned char poco[1] = {0};
+    fichmem enorme{poco, 1ull << 32};
+    CapturaInformes captura;
+    memcompr_comprimir(&enorme, ruta.c_str());
+    EXPECT_EQ(captura.cuenta("valor <= ULONG_MAX"), 1u) << captura.resumen();
+    EXPECT_EQ(DirectorioPrueba::lee_texto(ruta), "anterior");
+}
+
+}  // namespace
