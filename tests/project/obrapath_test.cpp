@@ -48,9 +48,12 @@ TEST_F(Obrapath, LosConstructoresCreanSuDirectorio)
 
 TEST_F(Obrapath, RutasWindowsConservanSuForma)
 {
-    // The directory does not exist and cannot be made here: the path is still given.
+    // On Linux "Q:" is a relative name: run where whatever it creates is the test's own.
+    const auto antes = std::filesystem::current_path();
+    std::filesystem::current_path(dir.ruta());
     EXPECT_EQ(toma(obp_path_fichero_tipo(u"Q:\\no\\obras\\P.abc", u"f.txt", OBRAPATH_H6P)),
               u"Q:\\no\\obras\\P.H6P\\f.txt");
+    std::filesystem::current_path(antes);
 }
 
 TEST_F(Obrapath, LasPruebasDeExistenciaNoCreanNada)
