@@ -618,6 +618,31 @@ bool_t rdir_path_valido(const char* ruta, bool_t es_directorio)
     return CIERTO;
 }
 
+bool_t rdir_path_valido_UNICODE(const char16_t* ruta, bool_t es_directorio)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    std::u16string_view r(ruta);
+    if (r.empty() || r.size() >= 260)
+        return FALSO;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const char16_t c = r[i];
+        if (c < 32 || std::u16string_view(u"<>\"|?*").find(c) != std::u16string_view::npos)
+            return FALSO;
+        if (c == u':') {
+            const bool unidad = i == 1 && ((r[0] >= u'a' && r[0] <= u'z') || (r[0] >= u'A' && r[0] <= u'Z'));
+            if (!unidad)
+                return FALSO;
+        }
+    }
+    const char16_t ultimo = r.back();
+    if ((ultimo == u'\\' || ultimo == u'/') && es_directorio != CIERTO && r.size() > 1)
+        return FALSO;
+    return CIERTO;
+}
+
 bool_t rdir_existe_directorio(const char* ruta)
 {
     if (ruta == nullptr) {

@@ -1764,3 +1764,92 @@ char* rvnumlet_moneda_en_cifras_a_letra(const char* cifras, u16 fraccion_en_cifr
 }
 
 }  // extern "C"
+
+// ==== Line types (tipolin_) and drawing planes (rplan_) ====
+
+struct tipolin_t {
+    std::u16string nombre;
+    double trazo;
+    double hueco;
+};
+
+struct rplan_t {
+    double factor_textos;
+};
+
+extern "C" {
+
+tipolin_t* tipolin_crea(const char16_t* nombre, double trazo, double hueco)
+{
+    if (nombre == nullptr)
+        error_interno("(nombre) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    return new tipolin_t{nombre != nullptr ? std::u16string(nombre) : std::u16string(), trazo, hueco};
+}
+
+void tipolin_destruye(tipolin_t** tipolin)
+{
+    if (tipolin == nullptr)
+        return;
+    delete *tipolin;
+    *tipolin = nullptr;
+}
+
+const char16_t* tipolin_nombre(const tipolin_t* tipolin)
+{
+    if (tipolin == nullptr) {
+        error_interno("(tipolin) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return u"";
+    }
+    return tipolin->nombre.c_str();
+}
+
+double tipolin_trazo(const tipolin_t* tipolin)
+{
+    if (tipolin == nullptr) {
+        error_interno("(tipolin) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0.0;
+    }
+    return tipolin->trazo;
+}
+
+double tipolin_hueco(const tipolin_t* tipolin)
+{
+    if (tipolin == nullptr) {
+        error_interno("(tipolin) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0.0;
+    }
+    return tipolin->hueco;
+}
+
+bool_t tipolin_compara_nombre(const void* tipolin, const void* nombre)
+{
+    if (tipolin == nullptr || nombre == nullptr) {
+        error_interno(tipolin == nullptr ? "(tipolin) != NULL" : "(nombre) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    return static_cast<const tipolin_t*>(tipolin)->nombre == static_cast<const char16_t*>(nombre) ? CIERTO : FALSO;
+}
+
+rplan_t* rplan_crea(double factor_textos)
+{
+    return new rplan_t{factor_textos};
+}
+
+void rplan_destruye(rplan_t** plano)
+{
+    if (plano == nullptr)
+        return;
+    delete *plano;
+    *plano = nullptr;
+}
+
+double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* plano)
+{
+    if (plano == nullptr) {
+        error_interno("(plano) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 1.0;
+    }
+    return plano->factor_textos;
+}
+
+}  // extern "C"

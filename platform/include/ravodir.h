@@ -116,6 +116,8 @@ PLATAFORMA_API bool_t nomsfich_misma_extension(const char* extension1, const cha
  * character and none of < > " | ? *; ':' only after a leading drive letter;
  * a trailing separator only for a directory. NULL: reported, FALSO. */
 PLATAFORMA_API bool_t rdir_path_valido(const char* ruta, bool_t es_directorio);
+/* The same rules for a UTF-16 path (260 code units). NULL: reported, FALSO. */
+PLATAFORMA_API bool_t rdir_path_valido_UNICODE(const char16_t* ruta, bool_t es_directorio);
 /* CIERTO when the 8-bit (ANSI) path is an existing directory. NULL: reported, FALSO. */
 PLATAFORMA_API bool_t rdir_existe_directorio(const char* ruta);
 /* CIERTO when the program runs under Wine. A native process never does: the

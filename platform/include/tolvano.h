@@ -451,6 +451,39 @@ PLATAFORMA_API char* rvnumlet_moneda_en_cifras_a_letra(const char* cifras, u16 f
                                                        u16 unidad_femenina, const char* fraccion_singular,
                                                        const char* fraccion_plural, u16 fraccion_femenina);
 
+/* ==== Line types (tipolin_) ====
+ * A named DXF line type: a dash of trazo drawing units followed by a gap of
+ * hueco units, repeated (trazo 0: a continuous line). The name is UTF-16 and
+ * copied. A NULL name is reported ("(nombre) != NULL") and taken as "". */
+
+typedef struct tipolin_t tipolin_t;
+
+/* new line type; free with tipolin_destruye. */
+PLATAFORMA_API tipolin_t* tipolin_crea(const char16_t* nombre, double trazo, double hueco);
+/* Frees *tipolin and sets it to NULL; NULL or cleared: nothing. */
+PLATAFORMA_API void tipolin_destruye(tipolin_t** tipolin);
+/* lent: the name (u"" for a NULL line type, reported). */
+PLATAFORMA_API const char16_t* tipolin_nombre(const tipolin_t* tipolin);
+/* The dash and gap lengths (0.0 for a NULL line type, reported). */
+PLATAFORMA_API double tipolin_trazo(const tipolin_t* tipolin);
+PLATAFORMA_API double tipolin_hueco(const tipolin_t* tipolin);
+/* Array comparator: CIERTO when the line type (const tipolin_t*) has the
+ * name (const char16_t*), with case. NULL either: reported, FALSO. */
+PLATAFORMA_API bool_t tipolin_compara_nombre(const void* tipolin, const void* nombre);
+
+/* ==== Drawing planes (rplan_) ====
+ * A drawing plane knows the factor by which texts drawn on it are scaled
+ * (1 / N for a plan drawn at 1:N). */
+
+typedef struct rplan_t rplan_t;
+
+/* new plane whose texts are scaled by factor_textos; free with rplan_destruye. */
+PLATAFORMA_API rplan_t* rplan_crea(double factor_textos);
+/* Frees *plano and sets it to NULL; NULL or cleared: nothing. */
+PLATAFORMA_API void rplan_destruye(rplan_t** plano);
+/* The text scale factor of the plane (NULL: reported, 1.0). */
+PLATAFORMA_API double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* plano);
+
 RV_EXTERN_C_END
 
 #endif /* TOLVANO_H */
