@@ -1,0 +1,10 @@
+// Internals of the build-network module that the tests reach.
+#ifndef DEVENV_SUBRED_INT_H
+#define DEVENV_SUBRED_INT_H
+
+// Forgets the cached user, the code-generator answer and the registered
+// recovery base, so a test can start from a first use again. The strings
+// already cached stay registered for release at exit.
+void subred_pruebas_olvida_caches(void);
+
+#endif
