@@ -110,6 +110,116 @@ TOLVANO2_API void recintos_graba(const lista_t* rec, FILE* fichero);
  * gives the vertices read so far. */
 TOLVANO2_API lista_t* recintos_lee(FILE* fichero);
 
+/* ==== Relations: points, cuts, containment, overlap, self-intersection ====
+ *
+ * Position codes: 0 outside, 1 inside, 2 on the border. A polygon with holes
+ * is an array of `numRecs` polygons: element 0 the outer one, the others its
+ * holes. Point tests compare x coordinates exactly; the only band of their own
+ * is 1e-5: a point less than that above an edge that crosses its vertical
+ * line is on the border. The point operations (p_igual, p_contenido, p_cortan
+ * ...) use the base library's 1e-6 (tolvano.h). A NULL polygon, point or
+ * argument is reported and gives 0, FALSO or a new empty list; a NULL element
+ * of a polygon is reported and read as (0, 0). */
+
+/* Border mode, the module's only state: 0 when the library is loaded and until
+ * set again. While it is not 0, r_punto_dentro answers 2 for a point that
+ * p_contenido finds on an edge (within 1e-6). Process-wide, unguarded. */
+TOLVANO2_API void r_fija_en_arista(u16 modo);
+/* Where p lies against the polygon: 0, 1 or 2 (a polygon of 2 or fewer
+ * vertices gives 0). Counts the crossings of the vertical ray upwards from p;
+ * a vertex where the border only touches the ray counts twice, one it passes
+ * through once. A polygon whose every vertex has p's x gives 2 when p lies on
+ * one of its edges, else 0. */
+TOLVANO2_API i32 r_punto_dentro(const punto_t* p, const lista_t* rec);
+/* Where p lies against a polygon with holes: r_punto_dentro of the outer one,
+ * 0 when p is inside a hole, or on a hole's border with modo_agujeros 0 (with
+ * another mode that border keeps the outer answer). Holes of fewer than 3
+ * vertices are passed over. Missing array or numRecs < 1: reported
+ * ("(recs) != NULL", "numRecs > 0"), 0. */
+TOLVANO2_API i32 r_punto_dentro_contorno(const punto_t* p, i32 numRecs, lista_t* const* recs, u16 modo_agujeros);
+/* CIERTO when A contains B. Mode 0: every vertex of B lies in A (border
+ * included) and no edge of B touches A's border. Other modes: B may touch A's
+ * border and run along it; the pieces of B's edges between consecutive cuts
+ * with A's edges must have their midpoints in A. */
+TOLVANO2_API bool_t r_contiene_rec(const lista_t* recA, const lista_t* recB, u16 modo);
+/* CIERTO when an edge of A cuts an edge of B or either contains the other (mode 0). */
+TOLVANO2_API bool_t r_se_solapan(const lista_t* recA, const lista_t* recB);
+/* CIERTO when the segment p-q meets an edge (p_cortan_seguro), a touch included. */
+TOLVANO2_API bool_t r_corta(const punto_t* p, const punto_t* q, const lista_t* rec);
+/* new list ("struct punto_t", free with r_destruir) of the points where the
+ * segment p-q meets the edges, edge by edge in list order (the closing edge
+ * last), equal neighbours merged (r_filtrar_lista). */
+TOLVANO2_API lista_t* r_cortes(const punto_t* p, const punto_t* q, const lista_t* rec);
+/* The same for the whole line through p and q. */
+TOLVANO2_API lista_t* r_cortes_recta(const punto_t* p, const punto_t* q, const lista_t* rec);
+/* Removes in place, and frees, each point equal (p_igual) to the one before
+ * it, the first point counting as after the last: two equal points end as
+ * one, and a list that ends with its first point loses its first element.
+ * NULL: nothing. */
+TOLVANO2_API void r_filtrar_lista(lista_t* lpuntos);
+/* new list of the same point objects, in the order they come along the line
+ * from a to b (p_esta_antes_en_recta; points level with each other keep their
+ * order). Free its nodes only (l_borra_lista): the points stay lpuntos'.
+ * Missing list or point: reported, an empty list. */
+TOLVANO2_API lista_t* r_ordenar_lista_puntos_segun_recta(const lista_t* lpuntos, const punto_t* a,
+                                                         const punto_t* b);
+/* CIERTO when no two non-adjacent edges meet (a triangle always passes);
+ * fewer than 3 vertices (or NULL, reported) fail. */
+TOLVANO2_API bool_t r_chequea_rec(const lista_t* rec);
+/* As r_chequea_rec, but two edges may meet at one of their ends. The optional
+ * output receives NULL when the polygon passes, else a new UTF-16 text
+ * (free with widestr_nousar_destruye): "(< 3 puntos)", or "(x, y)" of the first
+ * offending cut ("(%g, %g)"). */
+TOLVANO2_API bool_t r_chequea_rec_cortes_con_vertices_validos(const lista_t* rec, char16_t** mensaje_opc);
+
+/* ==== Glued edges, interior point and distances ====
+ * Every distance here is the square of the Euclidean one; a missing point,
+ * polygon or output is reported and gives -1.0 (and NULL in a node output). */
+
+/* Distance modes of r_dist_a_seg. */
+#define P_SEGMENTO 0
+#define P_RECTA 1
+
+/* CIERTO when an edge of rec1 is glued to an edge of rec2 (rec2 NULL: to
+ * another edge of rec1): nearly parallel (within 5 degrees), overlapping over
+ * at least 0.2 and no more than 0.02 apart (0.001 at an overlap of 0.2, rising
+ * linearly to 0.02 at 0.4). Edge k runs from vertex k-1 to vertex k, edge 0
+ * being the closing one; the first glued pair in that order (rec1's edge, then
+ * rec2's) is written, when segmentos_opc (four points, filled in place) is
+ * given, as its ends a0, a1, b0, b1. O((n + m) log(n + m)) for edges that lie
+ * apart. NULL rec1: reported ("rec1 != NULL"), FALSO. */
+TOLVANO2_API bool_t r_recintos_tienen_segmentos_pegados(const lista_t* rec1, const lista_t* rec2_opc,
+                                                        punto_t* segmentos_opc);
+/* Writes into p_interior a point inside the outer polygon recs[0] (or on its
+ * border) and outside every hole and its border: its centroid, else a point
+ * near one of its corners, else the midpoint of an outer and a hole vertex.
+ * *hay_error_contorno is CIERTO when none was found (p_interior then holds
+ * the last candidate tried). A missing argument is reported ("(p_interior) !=
+ * NULL", "(hay_error_contorno) != NULL", or as r_punto_dentro_contorno reports
+ * it) and, like an outer polygon of fewer than 3 vertices, is a failure. */
+TOLVANO2_API void r_obtener_un_punto_interior_del_contorno_bas(i32 numRecs, lista_t* const* recs,
+                                                              punto_t* p_interior, bool_t* hay_error_contorno);
+/* The same, reporting "hay_error_contorno == FALSO" when no point was found. */
+TOLVANO2_API void r_obtener_un_punto_interior_del_contorno(i32 numRecs, lista_t* const* recs, punto_t* p_interior);
+/* Distance from p to the line through s1 and s2 (P_RECTA), or to the segment
+ * (P_SEGMENTO) when p's projection falls on it; otherwise, and for s1 equal to
+ * s2 exactly, -1.0. */
+TOLVANO2_API double r_dist_a_seg(const punto_t* p, const punto_t* s1, const punto_t* s2, i32 modo);
+/* Distance from p to the segment s1-s2 (its nearer end when the projection
+ * falls outside). */
+TOLVANO2_API double r_longitud(const punto_t* p, const punto_t* s1, const punto_t* s2);
+/* Distance from p to the nearest edge; the optional output gets the node
+ * where that edge starts (lent). Among equal distances the closing edge wins,
+ * then the later edges. */
+TOLVANO2_API double r_arista_cercana_long(const punto_t* p, lista_t* rec, nodo_t** nodo_opc);
+/* Distance from p to the nearest point of the list, whose node (lent) goes to
+ * *nodo; the first of equal ones wins. A missing argument or an empty list is
+ * reported ("nodo != NULL && lpuntos != NULL && p != NULL &&
+ * listas_longitud(lpuntos, punto_t)"). */
+TOLVANO2_API double r_punto_de_lista_cercano(const punto_t* p, lista_t* lpuntos, nodo_t** nodo);
+/* The same on the vertices of the polygon. */
+TOLVANO2_API double r_cercano_long(const punto_t* p, lista_t* rec, nodo_t** nodo);
+
 RV_EXTERN_C_END
 
 #endif /* RECINTOS_H */
