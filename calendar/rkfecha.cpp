@@ -88,13 +88,18 @@ i32 numero_mes(const rkfecha_t* fecha)
 
 bool es_domingo(i32 dia, i32 mes, i32 anyo)
 {
-    // The same conversion rtm_crea's struct tm would go through, built in
-    // place: this test runs on every due date.
-    struct tm t {};
-    t.tm_mday = dia;
-    t.tm_mon = mes - 1;
-    t.tm_year = anyo - 1900;
-    return rtm_dia_de_la_semana_segundos(rtm_convierte_fecha_a_segundos(&t)) == 0;
+    // The weekday the base layer's seconds count would give, computed from the
+    // civil day number directly: this test runs on every due date. Days are
+    // counted from 1970-01-01, a Thursday.
+    const i64 y = static_cast<i64>(anyo) - (mes <= 2 ? 1 : 0);
+    const i64 era = (y >= 0 ? y : y - 399) / 400;
+    const i64 yoe = y - era * 400;
+    const i64 mp = (mes + 9) % 12;
+    const i64 doy = (153 * mp + 2) / 5 + dia - 1;
+    const i64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const i64 dias = era * 146097 + doe - 719468;
+    const i64 dia_semana = ((dias + 4) % 7 + 7) % 7;
+    return dia_semana == 0;
 }
 
 // Day of the year of (dia, month, year): the months before, plus the day.
@@ -838,6 +843,338 @@ bool_t rkfecha_texto_de_fecha_correcto_dos_digitos(const char* texto, const char
     if (dia < 1 || dia > static_cast<i32>(ravotime_num_dias_mes(ravotime_obtener_mes(mes), anyo)))
         return falla([] { return nousar_msglocal_original(rkfecha_msg_texto_dia_incorrecto); });
     return CIERTO;
+}
+
+}  // extern "C"
+
+// ---- Deadlines ----
+
+namespace {
+
+constexpr u32 NUM_UNIDADES_PLAZO = 4;
+
+// Conversion between deadline units: a value multiplies or divides by the
+// factor of its row (from) and column (to). The table keeps its divisions:
+// 10 days are 10 / 7 weeks, not 10 x (1 / 7).
+struct Conversion {
+    double factor;
+    bool divide;
+};
+constexpr Conversion CONVERSIONES[NUM_UNIDADES_PLAZO][NUM_UNIDADES_PLAZO] = {
+    {{1, false}, {7, true}, {30, true}, {365, true}},
+    {{7, false}, {1, false}, {4, true}, {52, true}},
+    {{30, false}, {4, false}, {1, false}, {12, true}},
+    {{365, false}, {52, false}, {12, false}, {1, false}},
+};
+
+bool unidad_valida(u32 unidad, int linea)
+{
+    if (unidad < NUM_UNIDADES_PLAZO)
+        return true;
+    error_interno_default_error(0, 0, ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+// Both units already checked.
+double convierte(double plazo, u32 desde, u32 hasta)
+{
+    const Conversion& c = CONVERSIONES[desde][hasta];
+    return c.divide ? plazo / c.factor : plazo * c.factor;
+}
+
+// Truncation toward zero into the editor's range; a converted maximum may
+// exceed 32 bits (4294967295 years in days), which a plain cast could not hold.
+u32 trunca(double v)
+{
+    return v <= 0.0 ? 0u : v >= 4294967295.0 ? RV_ULONG_MAX : static_cast<u32>(v);
+}
+
+}  // namespace
+
+extern "C" {
+
+double rkfecha_plazo_de_tiempo_en_meses(u32 plazo_tiempo, u32 unidad_plazo_tiempo)
+{
+    if (!unidad_valida(unidad_plazo_tiempo, __LINE__))
+        return 1.0;
+    const double meses = convierte(plazo_tiempo, unidad_plazo_tiempo, RKFECHA_PLAZO_MESES);
+    return meses < 1.0 ? 1.0 : meses;
+}
+
+bool_t rkfecha_plazo_de_tiempo_iguales(u32 plazo_tiempo1, u32 unidad_plazo_tiempo1, u32 plazo_tiempo2,
+                                       u32 unidad_plazo_tiempo2)
+{
+    const bool validas = unidad_valida(unidad_plazo_tiempo1, __LINE__) & unidad_valida(unidad_plazo_tiempo2, __LINE__);
+    if (!validas)
+        return FALSO;
+    return convierte(plazo_tiempo1, unidad_plazo_tiempo1, RKFECHA_PLAZO_DIAS) ==
+                   convierte(plazo_tiempo2, unidad_plazo_tiempo2, RKFECHA_PLAZO_DIAS)
+               ? CIERTO
+               : FALSO;
+}
+
+char16_t* rkfecha_cadena_duracion_plazo_tiempo(u32 plazo_tiempo, u32 unidad_plazo_tiempo)
+{
+    static constexpr catalogo_msg_u_t SINGULARES[NUM_UNIDADES_PLAZO] = {
+        rkfecha_msg_un_dia_u, rkfecha_msg_una_semana_u, rkfecha_msg_un_mes_u, rkfecha_msg_un_anyo_u};
+    static constexpr catalogo_msg_u_t PLURALES[NUM_UNIDADES_PLAZO] = {
+        rkfecha_msg_n_dias_u, rkfecha_msg_n_semanas_u, rkfecha_msg_n_meses_u, rkfecha_msg_n_anyos_u};
+    if (!unidad_valida(unidad_plazo_tiempo, __LINE__))
+        return nullptr;
+    if (plazo_tiempo == 1)
+        return copiaforu_nousar_formatea(nousar_msglocal_original_u(SINGULARES[unidad_plazo_tiempo]), u"1");
+    char16_t* numero = num_ulong_a_string_u(plazo_tiempo, u'.');
+    char16_t* texto = copiaforu_nousar_formatea(nousar_msglocal_original_u(PLURALES[unidad_plazo_tiempo]), numero);
+    widestr_nousar_destruye(&numero, ETIQUETA_MODULO, __LINE__);
+    return texto;
+}
+
+}  // extern "C"
+
+// ---- Date and deadline edit components ----
+
+namespace {
+
+constexpr const char* NOMBRES_EDITORES_PLAZO[NUM_UNIDADES_PLAZO] = {"plazo_tiempo_dias", "plazo_tiempo_semanas",
+                                                                    "plazo_tiempo_meses", "plazo_tiempo_anyos"};
+constexpr u16 CODIGO_SIN_UNIDAD = 145;
+constexpr i32 PRIMER_ANYO_EDITABLE = 1970;
+constexpr i32 ULTIMO_ANYO_EDITABLE = 2500;
+constexpr u16 EVENTO_VALOR_CAMBIADO = 0;
+constexpr u16 EVENTO_OPCION_ELEGIDA = 0;
+
+void destruye_bloque_plazo(void** bloque)
+{
+    ravospy_nousar_free_pp(bloque, sizeof(u32));
+}
+
+// An editor changed: its value, in its unit, becomes the caller's deadline.
+void al_cambiar_plazo(evento_t*, void* dato)
+{
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto* plazo_tiempo = static_cast<u32*>(ravospy_parametro_puntero(bloque, 0));
+    auto* plazo_tiempo_ptr = static_cast<const u32*>(ravospy_parametro_puntero(bloque, 1));
+    if (!RV_COMPRUEBA_TEXTO(plazo_tiempo != nullptr, "(plazo_tiempo) != NULL"))
+        return;
+    if (!RV_COMPRUEBA_TEXTO(plazo_tiempo_ptr != nullptr, "(plazo_tiempo_ptr) != NULL"))
+        return;
+    *plazo_tiempo = *plazo_tiempo_ptr;
+}
+
+// Another unit chosen: its editor comes to the front.
+void al_elegir_unidad(evento_t* evento, void* dato)
+{
+    auto* panel_valores = static_cast<panel_t*>(ravospy_parametro_puntero(static_cast<bloque_parametros*>(dato), 0));
+    cajasel_t* caja = cajasel_getCajaSeleccion(evtitsel_getComponente(evento));
+    dispcapa_muestraCapa(panel_valores, cajasel_getValorSeleccionadoNoCorrelativo(caja));
+}
+
+comp_t* crea_editor_plazo(u32 unidad, u32* plazo_tiempo, u32 unidad_plazo_tiempo, const char16_t* texto_editor,
+                          u32 minimo, u32 unidad_minimo, u32 maximo, u32 unidad_maximo)
+{
+    const double valor = convierte(*plazo_tiempo, unidad_plazo_tiempo, unidad);
+    double bajo = convierte(minimo, unidad_minimo, unidad);
+    if (bajo < 1.0)
+        bajo = 1.0;
+    const double alto = convierte(maximo, unidad_maximo, unidad);
+    auto* bloque = static_cast<u32*>(ravospy_nousar_malloc(sizeof(u32)));
+    *bloque = trunca(bajo > valor ? bajo : valor > alto ? alto : valor);
+    comp_t* editor = nousar_editulon_crea_u(NOMBRES_EDITORES_PLAZO[unidad], bloque, trunca(bajo), trunca(alto), 1,
+                                            CODIGO_SIN_UNIDAD, texto_editor, 5);
+    comp_anadeReceptorComp(editor, rcpcomp_creaConDato(al_cambiar_plazo, ravospy_parametro(2, 8, plazo_tiempo, 8, bloque),
+                                                       EVENTO_VALOR_CAMBIADO));
+    comp_destruyeDato(editor, "unsigned long *", bloque, destruye_bloque_plazo);
+    return editor;
+}
+
+struct PanelesPlazo {
+    panel_t* valores;
+    panel_t* unidad;
+};
+
+// The two panels of a deadline editor, or both NULL after reporting a missing variable.
+PanelesPlazo crea_paneles_plazo(u32* plazo_tiempo, u32* unidad_plazo_tiempo, const char16_t* texto_editor,
+                                u32 minimo, u32 unidad_minimo, u32 maximo, u32 unidad_maximo)
+{
+    const bool hay_unidad = RV_COMPRUEBA_TEXTO(unidad_plazo_tiempo != nullptr, "(unidad_plazo_tiempo) != NULL");
+    const bool hay_plazo = RV_COMPRUEBA_TEXTO(plazo_tiempo != nullptr, "(plazo_tiempo) != NULL");
+    if (!hay_unidad || !hay_plazo)
+        return {nullptr, nullptr};
+    // A unit the conversions cannot take is reported once and read as days,
+    // so that every editor still gets a value and a range.
+    const u32 unidad = unidad_valida(*unidad_plazo_tiempo, __LINE__) ? *unidad_plazo_tiempo : RKFECHA_PLAZO_DIAS;
+    const u32 unidad_min = unidad_valida(unidad_minimo, __LINE__) ? unidad_minimo : RKFECHA_PLAZO_DIAS;
+    const u32 unidad_max = unidad_valida(unidad_maximo, __LINE__) ? unidad_maximo : RKFECHA_PLAZO_DIAS;
+
+    panel_t* valores = panel_creaConDisposicion("plazo_tiempo_valores",
+                                                dispcapa_creaDisposicionEnCapasAceptandoSoloCapaVisible());
+    for (u32 u = 0; u < NUM_UNIDADES_PLAZO; ++u)
+        panel_anade(valores, crea_editor_plazo(u, plazo_tiempo, unidad, texto_editor, minimo, unidad_min, maximo,
+                                               unidad_max));
+    dispcapa_muestraCapa(valores, unidad);
+    panel_alinear(valores, 4, 7);
+
+    static constexpr catalogo_msg_u_t NOMBRES_UNIDADES[NUM_UNIDADES_PLAZO] = {
+        rkfecha_msg_dias_u, rkfecha_msg_semanas_u, rkfecha_msg_meses_u, rkfecha_msg_anyos_u};
+    comp_t* caja = nousar_cajasel_creaULongNoCorrelativo("unidad_plazo_tiempo", unidad_plazo_tiempo);
+    for (u32 u = 0; u < NUM_UNIDADES_PLAZO; ++u)
+        cajasel_anadeNoCorrelativo_u(cajasel_getCajaSeleccion(caja), u, nousar_msglocal_original_u(NOMBRES_UNIDADES[u]));
+    comp_anadeReceptorSeleccion(caja, rcpitsel_creaConDato(al_elegir_unidad, ravospy_parametro(1, 8, valores),
+                                                           EVENTO_OPCION_ELEGIDA));
+    panel_t* panel_unidad = panel_creaConDisposicion("unidad_plazo_tiempo", dispcaja_creaCajaHorizontal());
+    panel_anade(panel_unidad, caja);
+    panel_alinear(panel_unidad, 6, 7);
+    return {valores, panel_unidad};
+}
+
+// Holder of the struct tm a calendar shows: the pointer and the struct tm
+// both come from the memory layer and go with the component.
+struct tm** crea_soporte(struct tm* tm_fecha)
+{
+    auto** soporte = static_cast<struct tm**>(ravospy_nousar_malloc(sizeof(struct tm*)));
+    *soporte = tm_fecha;
+    return soporte;
+}
+
+void destruye_soporte(void** dato)
+{
+    if (!RV_COMPRUEBA_TEXTO(dato != nullptr, "(fecha) != NULL"))
+        return;
+    auto** fecha = reinterpret_cast<struct tm***>(dato);
+    if (!RV_COMPRUEBA_TEXTO(*fecha != nullptr, "(*fecha) != NULL"))
+        return;
+    if (RV_COMPRUEBA_TEXTO(**fecha != nullptr, "(**fecha) != NULL"))
+        rtm_libera_tm_arr(*fecha);
+    ravospy_nousar_free_pp(dato, sizeof(struct tm*));
+}
+
+// The can-finish veto of a calendar: the year shown must be an editable one.
+u16 comprueba_anyo(void* dato)
+{
+    auto* comp = static_cast<comp_t*>(ravospy_parametro_puntero(static_cast<bloque_parametros*>(dato), 0));
+    const struct tm* tm_fecha = calendar_get_fecha(calendar_get_calendar(comp));
+    if (tm_fecha == nullptr)
+        return CIERTO;
+    const i64 anyo = static_cast<i64>(tm_fecha->tm_year) + 1900;
+    if (anyo >= PRIMER_ANYO_EDITABLE && anyo <= ULTIMO_ANYO_EDITABLE)
+        return CIERTO;
+    dlgavis_aviso_u(dialogo_getDialogoPadre(comp), nousar_msglocal_original_u(rkfecha_msg_anyo_incorrecto_u));
+    return FALSO;
+}
+
+void instala_comprobacion_anyo(comp_t* comp)
+{
+    comp_setFuncionSePuedeFinalizar(comp, comprueba_anyo, ravospy_parametro(1, 8, comp));
+}
+
+// A date calendar changed: the caller's record is replaced by the date shown.
+void al_cambiar_fecha(evento_t*, void* dato)
+{
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto** soporte = static_cast<struct tm**>(ravospy_parametro_puntero(bloque, 0));
+    auto** fecha = static_cast<rkfecha_t**>(ravospy_parametro_puntero(bloque, 1));
+    if (!RV_COMPRUEBA_TEXTO(soporte != nullptr, "(tm_fecha) != NULL") ||
+        !RV_COMPRUEBA_TEXTO(fecha != nullptr, "(fecha) != NULL"))
+        return;
+    if (*fecha != nullptr)
+        rkfecha_destruye(fecha);
+    *fecha = i_rkfecha_crea_desde_tm(*soporte);
+}
+
+// A time_t calendar changed: the caller's variable takes the time shown.
+void al_cambiar_timet(evento_t*, void* dato)
+{
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto** soporte = static_cast<struct tm**>(ravospy_parametro_puntero(bloque, 0));
+    auto* timet = static_cast<time_t*>(ravospy_parametro_puntero(bloque, 1));
+    if (!RV_COMPRUEBA_TEXTO(timet != nullptr, "(timet) != NULL"))
+        return;
+    if (!RV_COMPRUEBA_TEXTO(soporte != nullptr && *soporte != nullptr, "(tm_fecha) != NULL"))
+        return;
+    *timet = rtm_convierte_fecha_a_time_t(*soporte);
+}
+
+comp_t* crea_editor_fecha(const char* nombre, rkfecha_t** fecha, bool con_anyo)
+{
+    if (!RV_COMPRUEBA_TEXTO(fecha != nullptr, "(fecha) != NULL"))
+        return nullptr;
+    const rkfecha_t* f = *fecha;
+    struct tm** soporte = crea_soporte(valida(f) ? rtm_crea(0, 0, 0, f->dia, numero_mes(f), f->anyo_cuatro_digitos)
+                                                 : rtm_crea(0, 0, 0, 1, 1, 2000));
+    comp_t* comp = con_anyo ? nousar_calendar_crea_fecha(nombre, soporte)
+                            : nousar_calendar_crea_fecha_sin_anyo(nombre, soporte);
+    comp_destruyeDato(comp, "struct tm **", soporte, destruye_soporte);
+    if (con_anyo)
+        instala_comprobacion_anyo(comp);
+    comp_anadeReceptorComp(comp, rcpcomp_creaConDato(al_cambiar_fecha, ravospy_parametro(2, 8, soporte, 8, fecha),
+                                                     EVENTO_VALOR_CAMBIADO));
+    return comp;
+}
+
+comp_t* crea_editor_timet(const char* nombre, time_t* tiempo, bool con_hora)
+{
+    if (!RV_COMPRUEBA_TEXTO(tiempo != nullptr, "(timet) != NULL"))
+        return nullptr;
+    struct tm** soporte = crea_soporte(rtm_crea(0, 0, 0, 1, 1, 2000));
+    rtm_convierte_timet_a_fecha(*tiempo, *soporte);
+    comp_t* comp = con_hora ? nousar_calendar_crea_fecha_y_hora(nombre, soporte)
+                            : nousar_calendar_crea_fecha(nombre, soporte);
+    instala_comprobacion_anyo(comp);
+    comp_anadeReceptorComp(comp, rcpcomp_creaConDato(al_cambiar_timet, ravospy_parametro(2, 8, soporte, 8, tiempo),
+                                                     EVENTO_VALOR_CAMBIADO));
+    comp_destruyeDato(comp, "struct tm **", soporte, destruye_soporte);
+    return comp;
+}
+
+}  // namespace
+
+extern "C" {
+
+panel_t* rkfecha_panel_edicion_plazo_de_tiempo(u32* plazo_tiempo, u32* unidad_plazo_tiempo,
+                                               const char16_t* texto_editor, u32 minimo, u32 unidad_minimo,
+                                               u32 maximo, u32 unidad_maximo)
+{
+    PanelesPlazo p = crea_paneles_plazo(plazo_tiempo, unidad_plazo_tiempo, texto_editor, minimo, unidad_minimo,
+                                        maximo, unidad_maximo);
+    if (p.valores == nullptr)
+        return nullptr;
+    panel_t* panel = panel_creaConDisposicion("plazo_tiempo", dispborde_crea());
+    panel_anadePanelEnBorde(panel, p.valores, 0);
+    panel_anadePanelEnBorde(panel, p.unidad, 3);
+    return panel;
+}
+
+void rkfecha_panel_set_en_grid_edicion_plazo_de_tiempo(panel_t* panel_grid, u32 fila, u32 columna,
+                                                       u32* plazo_tiempo, u32* unidad_plazo_tiempo,
+                                                       const char16_t* texto_editor, u32 minimo, u32 unidad_minimo,
+                                                       u32 maximo, u32 unidad_maximo)
+{
+    PanelesPlazo p = crea_paneles_plazo(plazo_tiempo, unidad_plazo_tiempo, texto_editor, minimo, unidad_minimo,
+                                        maximo, unidad_maximo);
+    if (p.valores == nullptr)
+        return;
+    panel_setEnGrid(panel_grid, p.valores, fila, columna);
+    panel_setEnGrid(panel_grid, p.unidad, fila, columna + 1);
+}
+
+comp_t* rkfecha_edita(const char* nombre, rkfecha_t** fecha)
+{
+    return crea_editor_fecha(nombre, fecha, true);
+}
+
+comp_t* rkfecha_edita_sin_anyo(const char* nombre, rkfecha_t** fecha)
+{
+    return crea_editor_fecha(nombre, fecha, false);
+}
+
+comp_t* rkfecha_edita_timet_fecha_y_hora(const char* nombre, time_t* tiempo)
+{
+    return crea_editor_timet(nombre, tiempo, true);
+}
+
+comp_t* rkfecha_edita_timet_solo_fecha(const char* nombre, time_t* tiempo)
+{
+    return crea_editor_timet(nombre, tiempo, false);
 }
 
 }  // extern "C"

@@ -73,11 +73,30 @@ void libera_nodo(nodo_t* nodo)
     ravospy_nousar_free_pp(&p, sizeof(nodo_t));
 }
 
+// The real end of a list whose `ultimo` is missing or stale (the list was
+// spoilt from outside): reported, then found from the nodes, so an append
+// cuts nothing off. The walk is bounded by the count; false when the nodes
+// run on past it (a cycle), and nothing may be linked.
+bool busca_final(lista_t* lista, nodo_t** ultimo)
+{
+    if (*ultimo == nullptr) {
+        INFORMA("(lista->ultimo) != NULL");
+        *ultimo = lista->primero;
+    } else {
+        INFORMA("lista->ultimo->siguiente == NULL");
+    }
+    for (u32 i = 0; i < lista->longitud && (*ultimo)->siguiente != nullptr; ++i)
+        *ultimo = (*ultimo)->siguiente;
+    return (*ultimo)->siguiente == nullptr;
+}
+
 void anade_cola(lista_t* lista, void* dato)
 {
     nodo_t* ultimo = lista->ultimo;
-    if (ultimo != nullptr && ultimo->siguiente != nullptr)
-        INFORMA("lista->ultimo->siguiente == NULL");
+    if (ultimo != nullptr ? ultimo->siguiente != nullptr : lista->primero != nullptr) {
+        if (!busca_final(lista, &ultimo))
+            return;
+    }
     nodo_t* n = nuevo_nodo(dato, ultimo, nullptr);
     if (ultimo == nullptr)
         lista->primero = n;
@@ -729,6 +748,9 @@ void l_insertaConTipo(void* dato, nodo_t* pos, lista_t* lista, const char* tipo)
         anade_cola(lista, dato);
         return;
     }
+    // A node of another list would re-point this list's ends into that one.
+    if (!COMPRUEBA(nodo_enlazado_en(lista, pos), "l_esta_nodo_en_lista(pos, lista)"))
+        return;
     enlaza_antes(lista, pos, dato);
 }
 
@@ -743,6 +765,8 @@ void l_inserta_despuesConTipo(void* dato, nodo_t* pos, lista_t* lista, const cha
         anade_cabeza(lista, dato);
         return;
     }
+    if (!COMPRUEBA(nodo_enlazado_en(lista, pos), "l_esta_nodo_en_lista(pos, lista)"))
+        return;
     enlaza_despues(lista, pos, dato);
 }
 

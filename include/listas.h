@@ -16,7 +16,9 @@
  * Bad input: a NULL list, position or callback is reported through the
  * assertion layer ("(lista) != NULL", "(pos) != NULL", ...) and the function
  * gives a neutral result (0, NULL, FALSO, nothing changed) without touching
- * anything through the missing pointer.
+ * anything through the missing pointer. A list whose last node was spoilt from
+ * outside is reported when appended to ("(lista->ultimo) != NULL",
+ * "lista->ultimo->siguiente == NULL"); nothing it holds is cut off.
  *
  * Saved form (stream and save context alike): the element count as a u16,
  * then each element as the writer writes it; no version byte, no type text.
@@ -157,7 +159,10 @@ TOLVANO2_API void l_ins_colaConTipo(void* dato, lista_t* lista, const char* tipo
 /* Appends unless a node already holds exactly dato. */
 TOLVANO2_API void l_ins_cola_si_no_estaConTipo(void* dato, lista_t* lista, const char* tipo);
 /* New node before the position. A NULL position is reported and the element
- * appended at the tail (on an empty list: the only node). */
+ * appended at the tail (on an empty list: the only node). A position seen to
+ * belong to another list (an end of it, or any node when this list is empty)
+ * is reported ("l_esta_nodo_en_lista(pos, lista)") and nothing is inserted;
+ * the same holds after the position below. */
 TOLVANO2_API void l_insertaConTipo(void* dato, nodo_t* pos, lista_t* lista, const char* tipo);
 /* New node after the position. On an empty list a NULL position makes the only
  * node without a report; on another list it is reported and the element

@@ -1,6 +1,8 @@
 /* Calendar dates without a time of day: the date record, its checks,
  * comparisons and counts, due dates, its saved and generated-source forms,
- * its texts and the date fields of accounting exchange files and XML.
+ * its texts and the date fields of accounting exchange files and XML;
+ * deadlines in days, weeks, months or years, and the components that edit
+ * deadlines, dates and time_t values in the caller's dialogs.
  *
  * Records are the caller's: every function that returns one returns a new
  * record, freed with rkfecha_destruye. Functions that take a record check it
@@ -17,6 +19,7 @@
 #include "ravotipos.h"
 #include "ravoxml.h"
 #include "tolvano.h"
+#include "widgetry.h"
 
 RV_EXTERN_C_BEGIN
 
@@ -174,6 +177,64 @@ TOLVANO2_API rkfecha_t* rkfecha_dame_fecha_de_texto_formato_simple_u(const char1
  * when mensaje_out_opc is given, the reason in the current language, lent by
  * the library (never freed by the caller). A NULL text is reported and gives FALSO. */
 TOLVANO2_API bool_t rkfecha_texto_de_fecha_correcto_dos_digitos(const char* texto, const char** mensaje_out_opc);
+
+/* ---- Deadlines ----
+ * A deadline is a whole number of days, weeks, months or years. Between
+ * units it converts by fixed factors (a week is 7 days, a month 30 days or
+ * 4 weeks, a year 365 days, 52 weeks or 12 months), in double precision. A
+ * unit outside 0..3 is reported as an impossible value. */
+
+/* The deadline unit, held on 32 bits; also the layer and the option value of the unit in the edit panel. */
+typedef u32 unidad_plazo_tiempo_t;
+#define RKFECHA_PLAZO_DIAS ((unidad_plazo_tiempo_t)0)
+#define RKFECHA_PLAZO_SEMANAS ((unidad_plazo_tiempo_t)1)
+#define RKFECHA_PLAZO_MESES ((unidad_plazo_tiempo_t)2)
+#define RKFECHA_PLAZO_ANYOS ((unidad_plazo_tiempo_t)3)
+
+/* The deadline in months, at least 1.0 (10 days: 1.0, 45 days: 1.5); a bad unit gives 1.0. */
+TOLVANO2_API double rkfecha_plazo_de_tiempo_en_meses(u32 plazo_tiempo, u32 unidad_plazo_tiempo);
+/* CIERTO when both deadlines come to exactly the same days (1 month is 30
+ * days, 4 weeks 28); a bad unit gives FALSO. */
+TOLVANO2_API bool_t rkfecha_plazo_de_tiempo_iguales(u32 plazo_tiempo1, u32 unidad_plazo_tiempo1, u32 plazo_tiempo2,
+                                                    u32 unidad_plazo_tiempo2);
+/* new UTF-16 text of the duration in the current language ("1 día",
+ * "1.500 días"); free with widestr_nousar_destruye. A bad unit gives NULL. */
+TOLVANO2_API char16_t* rkfecha_cadena_duracion_plazo_tiempo(u32 plazo_tiempo, u32 unidad_plazo_tiempo);
+
+/* ---- Date and deadline edit components ----
+ * Components for the caller's dialogs; the panel or dialog they are put in
+ * owns them. The caller's variables must outlive them. */
+
+/* new panel "plazo_tiempo" (border layout) editing the caller's deadline and
+ * unit: in the main part the layered panel "plazo_tiempo_valores" with one
+ * whole-number editor per unit (layers 0..3, each starting at the deadline
+ * converted to its unit and held within the converted limits, never below 1),
+ * at position 3 the panel "unidad_plazo_tiempo" with the unit box. An editor
+ * writes the deadline, in its unit, when the user changes it; the box writes
+ * the unit. A NULL variable is reported and gives NULL. */
+TOLVANO2_API panel_t* rkfecha_panel_edicion_plazo_de_tiempo(u32* plazo_tiempo, u32* unidad_plazo_tiempo,
+                                                            const char16_t* texto_editor, u32 minimo,
+                                                            u32 unidad_minimo, u32 maximo, u32 unidad_maximo);
+/* The same two panels put into the grid panel, the values at (fila, columna)
+ * and the unit at (fila, columna + 1). A NULL variable is reported and nothing is placed. */
+TOLVANO2_API void rkfecha_panel_set_en_grid_edicion_plazo_de_tiempo(panel_t* panel_grid, u32 fila, u32 columna,
+                                                                    u32* plazo_tiempo, u32* unidad_plazo_tiempo,
+                                                                    const char16_t* texto_editor, u32 minimo,
+                                                                    u32 unidad_minimo, u32 maximo,
+                                                                    u32 unidad_maximo);
+/* new calendar component named nombre editing the caller's date: on every
+ * change *fecha is destroyed and replaced by a new record of the date shown.
+ * The dialog holding it refuses to close with acceptance (and says why) while
+ * the year lies outside 1970..2500. A NULL address is reported and gives
+ * NULL; a NULL date is reported and the calendar starts on 1 January 2000. */
+TOLVANO2_API comp_t* rkfecha_edita(const char* nombre, rkfecha_t** fecha);
+/* The same for the day and month only, without the year check. */
+TOLVANO2_API comp_t* rkfecha_edita_sin_anyo(const char* nombre, rkfecha_t** fecha);
+/* new calendar components over the caller's time_t (the date and time of
+ * day, or the date only), written on every change, with the year check. A
+ * NULL variable is reported and gives NULL. */
+TOLVANO2_API comp_t* rkfecha_edita_timet_fecha_y_hora(const char* nombre, time_t* tiempo);
+TOLVANO2_API comp_t* rkfecha_edita_timet_solo_fecha(const char* nombre, time_t* tiempo);
 
 RV_EXTERN_C_END
 

@@ -661,3 +661,34 @@ bool_t wine_estamos_en_wine(void)
 }
 
 }  // extern "C"
+
+/* ==== The running program and its directory (services) ==== */
+
+#include <climits>
+
+extern "C" {
+
+char16_t* ravodir_dame_path_completo_del_programa_UNICODE(void)
+{
+    std::string ruta(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", ruta.data(), ruta.size());
+    ruta.resize(n > 0 && static_cast<size_t>(n) < ruta.size() ? static_cast<size_t>(n) : 0);
+    return ravoio_int::copia_utf16(ravoio_int::utf16_de_utf8(ruta));
+}
+
+char16_t* rdir_ruta_acceso_directorio_fichero_UNICODE(const char16_t* ruta)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return nullptr;
+    }
+    const std::u16string_view r(ruta);
+    const size_t barra = r.find_last_of(u"\\/");
+    if (barra != std::u16string_view::npos)
+        return ravoio_int::copia_utf16(r.substr(0, barra + 1));
+    const bool unidad = r.size() >= 2 && r[1] == u':' &&
+                        ((r[0] >= u'a' && r[0] <= u'z') || (r[0] >= u'A' && r[0] <= u'Z'));
+    return ravoio_int::copia_utf16(unidad ? r.substr(0, 2) : std::u16string_view());
+}
+
+}  // extern "C"

@@ -182,3 +182,28 @@ bool_t rtxt_salta_linea(FILE* fichero)
 }
 
 }  // extern "C"
+
+/* Appending an array of lines to a text file */
+#include "ravoio.h"
+
+extern "C" bool_t lc_Anade_Array_FicheroTxt_u(CADENA array, const char16_t* ruta)
+{
+    if (array == nullptr) {
+        error_interno("(array) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    FILE* fichero = f_lc_fopen_u_sin_enlaces(ruta, u"ab", ETIQUETA_MODULO, __LINE__);
+    if (fichero == nullptr) return FALSO;
+    u32 num = arr_NumElemsCADENA(array);
+    bool completo = true;
+    for (u32 i = 0; i < num; ++i) {
+        const char* linea = arr_GetCADENA(array, i);
+        if (std::fputs(linea != nullptr ? linea : "", fichero) < 0 || std::fputs("\r\n", fichero) < 0) completo = false;
+    }
+    if (lc_fclose(fichero) != 0) completo = false;
+    return completo ? CIERTO : FALSO;
+}

@@ -318,3 +318,81 @@ const char16_t* rvassert_path_fichero_adicional_debug_crashreporter(void)
 }
 
 }  // extern "C"
+
+// ---- Captions of the Yes and No buttons (dlginfobu_) ----
+
+#include "ravomsgs.h"
+
+namespace {
+
+struct SiNo {
+    const char16_t* si;
+    const char16_t* no;
+};
+
+SiNo si_no()
+{
+    const u32 idioma = ravomsgs_idioma();
+    switch (idioma) {
+    case RAVOMSGS_FRANCES:
+        return {u"Oui", u"Non"};
+    case RAVOMSGS_PORTUGUES_BRASIL:
+    case RAVOMSGS_PORTUGUES:
+        return {u"Sim", u"Não"};
+    case RAVOMSGS_CATALAN:
+        return {u"Sí", u"No"};
+    case RAVOMSGS_ITALIANO:
+        return {u"Sì", u"No"};
+    case RAVOMSGS_GALLEGO:
+        return {u"Si", u"Non"};
+    case RAVOMSGS_ALEMAN:
+        return {u"Ja", u"Nein"};
+    case RAVOMSGS_INGLES:
+        return {u"Yes", u"No"};
+    default:
+        return ravomsgs_idioma_de_reserva(idioma) == RAVOMSGS_INGLES ? SiNo{u"Yes", u"No"} : SiNo{u"Sí", u"No"};
+    }
+}
+
+}  // namespace
+
+const char16_t* dlginfobu_Si(void)
+{
+    return si_no().si;
+}
+
+const char16_t* dlginfobu_No(void)
+{
+    return si_no().no;
+}
+
+// ---- Installation settings: the application's version (version_) ----
+
+#include <optional>
+#include <string>
+
+#include "ravoio_int.h"
+
+namespace {
+
+std::optional<std::u16string> g_version_fijada;
+std::u16string g_version_leida;
+
+}  // namespace
+
+const char16_t* version_versionAplicacion_u(void)
+{
+    if (g_version_fijada)
+        return g_version_fijada->c_str();
+    const char* entorno = std::getenv("TOLVANO2_VERSION_APLICACION");
+    g_version_leida = entorno != nullptr && entorno[0] != '\0' ? ravoio_int::utf16_de_utf8(entorno) : u"1.0";
+    return g_version_leida.c_str();
+}
+
+void version_pon_versionAplicacion_u(const char16_t* version_opc)
+{
+    if (version_opc == nullptr)
+        g_version_fijada.reset();
+    else
+        g_version_fijada = std::u16string(version_opc);
+}

@@ -1195,6 +1195,42 @@ u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo)
     return dias_mes(mes, anyo) * static_cast<u32>(SEGUNDOS_DIA);
 }
 
+void rtm_convierte_timet_a_fecha(time_t tiempo, struct tm* tm)
+{
+    if (tm == nullptr) {
+        error_interno("(tm) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    // About 1.9e9 years either way: tm_year and the eras of margin both hold them.
+    constexpr i64 LIMITE = 60'000'000'000'000'000;
+    const i64 segundos = std::clamp<i64>(tiempo, -LIMITE, LIMITE);
+    const i64 dias = dias_de_segundos(segundos);
+    const i64 resto = segundos - dias * SEGUNDOS_DIA;
+    const i64 anyo = anyo_de_dias(dias);
+    i64 mes = 12;
+    while (mes > 1 && dias_hasta_mes(anyo, mes) > dias)
+        --mes;
+    *tm = {};
+    tm->tm_mday = a_i32(dias - dias_hasta_mes(anyo, mes) + 1);
+    tm->tm_mon = a_i32(mes - 1);
+    tm->tm_year = a_i32(anyo - 1900);
+    tm->tm_hour = a_i32(resto / 3600);
+    tm->tm_min = a_i32(resto / 60 % 60);
+    tm->tm_sec = a_i32(resto % 60);
+    tm->tm_wday = dia_semana_de_dias(dias);
+    tm->tm_yday = a_i32(dias - dias_hasta_mes(anyo, 1));
+    tm->tm_isdst = 0;
+}
+
+time_t rtm_convierte_fecha_a_time_t(const struct tm* tm)
+{
+    if (tm == nullptr) {
+        error_interno("(tm) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    return static_cast<time_t>(segundos_de_tm(*tm));
+}
+
 }  // extern "C"
 
 // ==== At-exit release of strings cached by modules (alsalir_) ====
@@ -1853,3 +1889,259 @@ double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* p
 }
 
 }  // extern "C"
+
+// ==== Number texts (num_) ====
+
+extern "C" {
+
+char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles)
+{
+    char digitos[16];
+    const int largo = std::snprintf(digitos, sizeof digitos, "%u", static_cast<unsigned>(n));
+    std::u16string texto;
+    for (int i = 0; i < largo; ++i) {
+        if (separador_miles != 0 && i > 0 && (largo - i) % 3 == 0)
+            texto.push_back(separador_miles);
+        texto.push_back(static_cast<char16_t>(digitos[i]));
+    }
+    return widestr_nousar_copia(texto.c_str(), ETIQUETA_MODULO, __LINE__);
+}
+
+}  // extern "C"
+
+/* ==== Notices of automated test runs (msg_guarda_aviso) ==== */
+
+#include <optional>
+
+namespace {
+
+std::vector<std::optional<std::string>> g_avisos_guardados;
+
+}  // namespace
+
+void msg_guarda_aviso(const char* mensaje_opc)
+{
+    g_avisos_guardados.push_back(mensaje_opc != nullptr ? std::optional<std::string>(mensaje_opc) : std::nullopt);
+}
+
+u32 msg_num_avisos_guardados(void)
+{
+    return static_cast<u32>(g_avisos_guardados.size());
+}
+
+const char* msg_aviso_guardado(u32 i)
+{
+    if (i >= g_avisos_guardados.size()) {
+        error_interno("i < msg_num_avisos_guardados()", "tolvano", __LINE__, 0);
+        return nullptr;
+    }
+    return g_avisos_guardados[i] ? g_avisos_guardados[i]->c_str() : nullptr;
+}
+
+void msg_olvida_avisos_guardados(void)
+{
+    g_avisos_guardados.clear();
+}
+
+/* ==== Console (consola_): line input with a time-out ==== */
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+int g_consola_entrada = -1;
+int g_consola_salida = -1;
+i64 (*g_consola_reloj)(void) = nullptr;
+
+int fd_entrada()
+{
+    return g_consola_entrada >= 0 ? g_consola_entrada : STDIN_FILENO;
+}
+
+int fd_salida()
+{
+    return g_consola_salida >= 0 ? g_consola_salida : STDOUT_FILENO;
+}
+
+// One byte of input: 1 read, 0 end of input, retrying interrupted reads.
+int lee_byte(char* c)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_entrada(), c, 1);
+        if (n >= 0)
+            return static_cast<int>(n);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool_t consola_hay_tecla(i32 espera_ms)
+{
+    struct pollfd p = {fd_entrada(), POLLIN, 0};
+    const int n = ::poll(&p, 1, espera_ms < 0 ? 0 : espera_ms);
+    if (n <= 0)
+        return FALSO;
+    // poll also wakes at the end of the input; only bytes that wait count,
+    // and an ended input waits out its time rather than spinning.
+    int pendientes = 0;
+    if (::ioctl(fd_entrada(), FIONREAD, &pendientes) == 0 && pendientes > 0)
+        return CIERTO;
+    if (espera_ms > 0) {
+        struct timespec t = {espera_ms / 1000, static_cast<long>(espera_ms % 1000) * 1000000L};
+        ::nanosleep(&t, nullptr);
+    }
+    return FALSO;
+}
+
+bool_t consola_lee_linea(char* buffer, u32 tam)
+{
+    if (buffer == nullptr || tam == 0) {
+        error_interno(buffer == nullptr ? "(buffer) != NULL" : "tam > 0", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    u32 n = 0;
+    bool algo = false;
+    char c;
+    while (lee_byte(&c) == 1) {
+        algo = true;
+        if (c == '\n')
+            break;
+        if (n + 1 < tam)
+            buffer[n++] = c;
+    }
+    if (n > 0 && buffer[n - 1] == '\r')
+        --n;
+    buffer[n] = '\0';
+    return algo ? CIERTO : FALSO;
+}
+
+i64 consola_segundos(void)
+{
+    return g_consola_reloj != nullptr ? g_consola_reloj() : static_cast<i64>(std::time(nullptr));
+}
+
+void consola_escribe(const char* texto)
+{
+    if (texto == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    size_t hecho = 0;
+    const size_t total = std::strlen(texto);
+    while (hecho < total) {
+        const ssize_t n = ::write(fd_salida(), texto + hecho, total - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        hecho += static_cast<size_t>(n);
+    }
+}
+
+void consola_pon_descriptores(i32 entrada, i32 salida)
+{
+    g_consola_entrada = entrada;
+    g_consola_salida = salida;
+}
+
+void consola_pon_reloj(i64 (*reloj)(void))
+{
+    g_consola_reloj = reloj;
+}
+
+/* ==== Units (cnv_, convers_, ravoconf_) ==== */
+
+#include <charconv>
+#include <cstdlib>
+
+#include "ravostr.h"
+
+namespace {
+
+u16 g_sistema_unidades = 0;  // 0: from the environment
+
+struct Unidad {
+    u32 codigo;
+    double factor_metrico;    // external units in one internal unit, systems 1 and 2
+    double factor_imperial;   // the same in system 3
+    const char16_t* texto_metrico;
+    const char16_t* texto_imperial;
+    bool longitud;
+};
+
+const Unidad i_UNIDADES[] = {
+    {13, 100.0, 1.0 / 0.0254, u"cm", u"in", true},
+    {18, 1.0, 1.0 / 0.3048, u"m", u"ft", true},
+    {82, 1.0, 1.0 / 4.4482216152605, u"kN", u"kip", false},
+    {CNV_SIN_UNIDAD, 1.0, 1.0, u"", u"", false},
+};
+
+const Unidad& unidad(u32 codigo)
+{
+    for (const Unidad& u : i_UNIDADES)
+        if (u.codigo == codigo)
+            return u;
+    error_interno("cnv_es_codigo_conocido(codigo)", "tolvano", __LINE__, 0);
+    return i_UNIDADES[3];
+}
+
+bool es_imperial()
+{
+    return ravoconf_Internacional_sistema_unidades() == 3;
+}
+
+}  // namespace
+
+u16 ravoconf_Internacional_sistema_unidades(void)
+{
+    if (g_sistema_unidades != 0)
+        return g_sistema_unidades;
+    const char* v = std::getenv("TOLVANO2_SISTEMA_UNIDADES");
+    if (v != nullptr && (v[0] == '1' || v[0] == '2' || v[0] == '3') && v[1] == '\0')
+        return static_cast<u16>(v[0] - '0');
+    return 1;
+}
+
+void ravoconf_pon_sistema_unidades(u16 sistema)
+{
+    g_sistema_unidades = sistema;
+}
+
+double cnv_convierte(double valor, u32 codigo, u16 sentido)
+{
+    const Unidad& u = unidad(codigo);
+    const double factor = es_imperial() ? u.factor_imperial : u.factor_metrico;
+    return sentido == 1 ? valor * factor : valor / factor;
+}
+
+const char16_t* cnv_strextunids(u32 codigo)
+{
+    const Unidad& u = unidad(codigo);
+    return es_imperial() ? u.texto_imperial : u.texto_metrico;
+}
+
+bool_t convers_es_longitud_en_sistema_imperial(u32 codigo)
+{
+    return unidad(codigo).longitud && es_imperial() ? CIERTO : FALSO;
+}
+
+char16_t* convers_texto_n_decimales_u(double valor, u32 decimales)
+{
+    if (decimales > 15)
+        decimales = 15;
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed,
+                                 static_cast<int>(decimales));
+    std::string texto = r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("0");
+    // No "-0.00": a value that rounds to zero has no sign.
+    if (texto[0] == '-' && texto.find_first_not_of("-0.") == std::string::npos)
+        texto.erase(0, 1);
+    std::u16string u(texto.begin(), texto.end());
+    return widestr_nousar_copia(u.c_str(), "tolvano", __LINE__);
+}

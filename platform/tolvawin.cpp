@@ -188,3 +188,347 @@ void shellop_pon_directorio_papelera(const char16_t* directorio_opc)
     ravoio_int::ruta_local_utf16(directorio_opc, local);
     g_papelera = local;
 }
+
+/* ==== Persistent answers (gesaviso_) ==== */
+
+#include <fstream>
+#include <string_view>
+#include <map>
+
+namespace {
+
+std::optional<std::string> g_fichero_avisos;
+
+std::string fichero_avisos()
+{
+    if (g_fichero_avisos)
+        return *g_fichero_avisos;
+    const char* conf = std::getenv("XDG_CONFIG_HOME");
+    if (conf != nullptr && conf[0] == '/')
+        return std::string(conf) + "/tolvano2/avisos.txt";
+    const char* casa = std::getenv("HOME");
+    if (casa == nullptr || casa[0] != '/')
+        return {};
+    return std::string(casa) + "/.config/tolvano2/avisos.txt";
+}
+
+bool clave_valida(std::string_view clave)
+{
+    return !clave.empty() && clave.size() <= 255 && clave.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+// Reads every pair of the file; false when it exists but cannot be read.
+bool lee_avisos(const std::string& ruta, std::map<std::string, u16>& pares)
+{
+    if (ruta.empty())
+        return false;
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) {
+        struct stat st;
+        return ::stat(ruta.c_str(), &st) != 0 && errno == ENOENT;
+    }
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        const size_t igual = linea.rfind('=');
+        if (igual == std::string::npos || igual == 0)
+            continue;
+        const std::string valor = linea.substr(igual + 1);
+        char* fin = nullptr;
+        const unsigned long v = std::strtoul(valor.c_str(), &fin, 10);
+        if (valor.empty() || *fin != '\0' || v > 65535)
+            continue;  // a damaged line is dropped, the others stay
+        pares[linea.substr(0, igual)] = static_cast<u16>(v);
+    }
+    return !f.bad();
+}
+
+bool escribe_avisos(const std::string& ruta, const std::map<std::string, u16>& pares)
+{
+    const size_t barra = ruta.find_last_of('/');
+    if (barra == std::string::npos || !crea_dir(ruta.substr(0, barra)))
+        return false;
+    std::string plantilla = ruta + ".XXXXXX";
+    const int fd = ::mkstemp(plantilla.data());
+    if (fd < 0)
+        return false;
+    std::string texto;
+    for (const auto& [clave, valor] : pares)
+        texto += clave + "=" + std::to_string(valor) + "\n";
+    bool bien = true;
+    for (size_t hecho = 0; bien && hecho < texto.size();) {
+        const ssize_t n = ::write(fd, texto.data() + hecho, texto.size() - hecho);
+        bien = n > 0;
+        hecho += bien ? static_cast<size_t>(n) : 0;
+    }
+    bien = ::fsync(fd) == 0 && bien;
+    bien = ::close(fd) == 0 && bien;
+    if (!bien || ::rename(plantilla.c_str(), ruta.c_str()) != 0) {
+        ::unlink(plantilla.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+u16 gesaviso_dame_valor_de_no_volver_a_mostrar(const char* clave, u16* usable_out_opc)
+{
+    if (usable_out_opc != nullptr)
+        *usable_out_opc = FALSO;
+    if (clave == nullptr) {
+        error_interno("(clave) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return 0;
+    }
+    std::map<std::string, u16> pares;
+    if (!clave_valida(clave) || !lee_avisos(fichero_avisos(), pares))
+        return 0;
+    if (usable_out_opc != nullptr)
+        *usable_out_opc = CIERTO;
+    const auto it = pares.find(clave);
+    return it != pares.end() ? it->second : 0;
+}
+
+bool_t gesaviso_graba_valor_de_no_volver_a_mostrar(const char* clave, u16 valor)
+{
+    if (clave == nullptr) {
+        error_interno("(clave) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return FALSO;
+    }
+    const std::string ruta = fichero_avisos();
+    std::map<std::string, u16> pares;
+    if (!clave_valida(clave) || !lee_avisos(ruta, pares))
+        return FALSO;
+    pares[clave] = valor;
+    return escribe_avisos(ruta, pares) ? CIERTO : FALSO;
+}
+
+void gesaviso_pon_fichero(const char16_t* ruta_opc)
+{
+    if (ruta_opc == nullptr) {
+        g_fichero_avisos.reset();
+        return;
+    }
+    std::string local;
+    ravoio_int::ruta_local_utf16(ruta_opc, local);
+    g_fichero_avisos = local;
+}
+
+/* ==== Windows services (rvservic_) ==== */
+
+namespace {
+
+std::optional<std::string> g_dir_servicios;
+u32 g_permisos_servicios = RVSERVIC_PERMISOS_TODOS;
+
+std::string directorio_servicios()
+{
+    if (g_dir_servicios)
+        return *g_dir_servicios;
+    const char* estado = std::getenv("XDG_STATE_HOME");
+    if (estado != nullptr && estado[0] == '/')
+        return std::string(estado) + "/tolvano2/servicios";
+    const char* casa = std::getenv("HOME");
+    return std::string(casa != nullptr ? casa : "") + "/.local/state/tolvano2/servicios";
+}
+
+struct Servicio {
+    std::string ruta;
+    bool reinicio = false;
+    bool arrancado = false;
+};
+
+// The record's file, or "" for an unusable name: the name becomes one path
+// component and nothing in it may climb out of the folder.
+std::string fichero_servicio(const char16_t* nombre, int linea)
+{
+    if (nombre == nullptr) {
+        error_interno("(nombre) != NULL", ETIQUETA_MODULO, linea, 0);
+        return {};
+    }
+    std::string n = ravoio_int::utf8_de_utf16(nombre);
+    bool valido = !n.empty() && n.size() <= 256 && n != "." && n != "..";
+    for (char& c : n) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || c == '/' || c == '\\' || c == ':')
+            valido = false;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (!valido) {
+        error_interno("nombre de servicio valido", ETIQUETA_MODULO, linea, 0);
+        return {};
+    }
+    return directorio_servicios() + "/" + n + ".servicio";
+}
+
+bool lee_servicio(const std::string& fichero, Servicio& servicio)
+{
+    if (fichero.empty())
+        return false;
+    std::ifstream f(fichero, std::ios::binary);
+    if (!f)
+        return false;
+    bool hay_ruta = false;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (linea.rfind("ruta=", 0) == 0) {
+            servicio.ruta = linea.substr(5);
+            hay_ruta = true;
+        } else if (linea.rfind("reinicio=", 0) == 0) {
+            servicio.reinicio = linea.substr(9) == "1";
+        } else if (linea.rfind("arrancado=", 0) == 0) {
+            servicio.arrancado = linea.substr(10) == "1";
+        }
+    }
+    return hay_ruta && !f.bad();
+}
+
+// Writes the record through a new file of the folder. Installing links it in
+// place only when no record exists (link fails on an existing name), so two
+// installs never overwrite each other; an update renames it over the old one.
+bool escribe_servicio(const std::string& fichero, const Servicio& servicio, bool nuevo)
+{
+    if (fichero.empty() || !crea_dir(directorio_servicios()))
+        return false;
+    std::string plantilla = fichero + ".XXXXXX";
+    const int fd = ::mkstemp(plantilla.data());
+    if (fd < 0)
+        return false;
+    const std::string texto = "ruta=" + servicio.ruta + "\nreinicio=" + (servicio.reinicio ? "1" : "0") +
+                              "\narrancado=" + (servicio.arrancado ? "1" : "0") + "\n";
+    bool bien = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    bien = ::close(fd) == 0 && bien;
+    if (bien)
+        bien = nuevo ? ::link(plantilla.c_str(), fichero.c_str()) == 0
+                     : ::rename(plantilla.c_str(), fichero.c_str()) == 0;
+    ::unlink(plantilla.c_str());
+    return bien;
+}
+
+bool hay_permiso(u32 permiso)
+{
+    return (g_permisos_servicios & permiso) != 0;
+}
+
+// A line break would split the record's line: such a path is refused.
+bool ruta_valida(const char16_t* ruta, int linea)
+{
+    if (ruta == nullptr) {
+        error_interno("(ruta) != NULL", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    return std::u16string_view(ruta).find_first_of(u"\r\n") == std::u16string_view::npos;
+}
+
+// A started service keeps running while its executable can be run.
+bool ejecutable_existe(const std::string& ruta_windows)
+{
+    std::string local;
+    const std::u16string u = ravoio_int::utf16_de_utf8(ruta_windows);
+    ravoio_int::ruta_local_utf16(u.c_str(), local);
+    struct stat st;
+    return !local.empty() && ::stat(local.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+}  // namespace
+
+bool_t rvservic_esta_instalado_servicio(const char16_t* nombre, char16_t** ruta_out_opc)
+{
+    if (ruta_out_opc != nullptr)
+        *ruta_out_opc = nullptr;
+    Servicio servicio;
+    if (!lee_servicio(fichero_servicio(nombre, __LINE__), servicio))
+        return FALSO;
+    if (ruta_out_opc != nullptr)
+        *ruta_out_opc = ravoio_int::copia_utf16(ravoio_int::utf16_de_utf8(servicio.ruta));
+    return CIERTO;
+}
+
+bool_t rvservic_servicio_arrancado(const char16_t* nombre)
+{
+    Servicio servicio;
+    return lee_servicio(fichero_servicio(nombre, __LINE__), servicio) && servicio.arrancado ? CIERTO : FALSO;
+}
+
+bool_t rvservic_instala_servicio_si_hay_permisos(const char16_t* nombre, const char16_t* ruta, u16 reinicio)
+{
+    const std::string fichero = fichero_servicio(nombre, __LINE__);
+    if (!ruta_valida(ruta, __LINE__) || fichero.empty() || !hay_permiso(RVSERVIC_PERMISO_INSTALAR))
+        return FALSO;
+    Servicio servicio;
+    servicio.ruta = ravoio_int::utf8_de_utf16(ruta);
+    servicio.reinicio = reinicio == 1;
+    return escribe_servicio(fichero, servicio, true) ? CIERTO : FALSO;
+}
+
+bool_t rvservic_modifica_servicio_instalado_si_hay_permisos(const char16_t* nombre, const char16_t* ruta,
+                                                            u16 reinicio)
+{
+    const std::string fichero = fichero_servicio(nombre, __LINE__);
+    Servicio servicio;
+    if (!ruta_valida(ruta, __LINE__) || !lee_servicio(fichero, servicio) || !hay_permiso(RVSERVIC_PERMISO_MODIFICAR))
+        return FALSO;
+    servicio.ruta = ravoio_int::utf8_de_utf16(ruta);
+    servicio.reinicio = reinicio == 1;
+    return escribe_servicio(fichero, servicio, false) ? CIERTO : FALSO;
+}
+
+bool_t rvservic_arranca_servicio_si_hay_permisos(const char16_t* nombre, u16* arrancado_out_opc)
+{
+    if (arrancado_out_opc != nullptr)
+        *arrancado_out_opc = FALSO;
+    const std::string fichero = fichero_servicio(nombre, __LINE__);
+    Servicio servicio;
+    if (!lee_servicio(fichero, servicio) || !hay_permiso(RVSERVIC_PERMISO_ARRANCAR))
+        return FALSO;
+    if (!servicio.arrancado) {
+        servicio.arrancado = ejecutable_existe(servicio.ruta);
+        if (!escribe_servicio(fichero, servicio, false))
+            return FALSO;
+    }
+    if (arrancado_out_opc != nullptr)
+        *arrancado_out_opc = servicio.arrancado ? CIERTO : FALSO;
+    return CIERTO;
+}
+
+bool_t rvservic_deten_servicio_si_hay_permisos(const char16_t* nombre)
+{
+    const std::string fichero = fichero_servicio(nombre, __LINE__);
+    Servicio servicio;
+    if (!lee_servicio(fichero, servicio) || !hay_permiso(RVSERVIC_PERMISO_DETENER))
+        return FALSO;
+    if (!servicio.arrancado)
+        return CIERTO;
+    servicio.arrancado = false;
+    return escribe_servicio(fichero, servicio, false) ? CIERTO : FALSO;
+}
+
+bool_t rvservic_desinstala_servicio_si_hay_permisos(const char16_t* nombre)
+{
+    const std::string fichero = fichero_servicio(nombre, __LINE__);
+    Servicio servicio;
+    if (!lee_servicio(fichero, servicio) || !hay_permiso(RVSERVIC_PERMISO_DESINSTALAR))
+        return FALSO;
+    return ::unlink(fichero.c_str()) == 0 ? CIERTO : FALSO;
+}
+
+void rvservic_pon_directorio_estado(const char16_t* directorio_opc)
+{
+    if (directorio_opc == nullptr) {
+        g_dir_servicios.reset();
+        return;
+    }
+    std::string local;
+    ravoio_int::ruta_local_utf16(directorio_opc, local);
+    g_dir_servicios = local;
+}
+
+void rvservic_pon_permisos(u32 permisos)
+{
+    g_permisos_servicios = permisos;
+}

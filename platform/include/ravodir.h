@@ -124,6 +124,15 @@ PLATAFORMA_API bool_t rdir_existe_directorio(const char* ruta);
  * stand-in answers the installation setting "TOLVANO2_EN_WINE" (set: CIERTO). */
 PLATAFORMA_API bool_t wine_estamos_en_wine(void);
 
+/* ==== The running program and its directory (services) ==== */
+
+/* new: the full path of the running program's executable (/proc/self/exe);
+ * "" when the system cannot tell it. */
+PLATAFORMA_API char16_t* ravodir_dame_path_completo_del_programa_UNICODE(void);
+/* new: the directory part of the path with its trailing separator and drive
+ * ("C:\prog\app.exe" gives "C:\prog\"); a bare name gives its drive or "". */
+PLATAFORMA_API char16_t* rdir_ruta_acceso_directorio_fichero_UNICODE(const char16_t* ruta);
+
 RV_EXTERN_C_END
 
 #endif /* RAVODIR_H */

@@ -17,6 +17,7 @@
 
 #include <stdio.h>
 
+#include "listvec.h"
 #include "ravotipos.h"
 
 RV_EXTERN_C_BEGIN
@@ -47,6 +48,11 @@ PLATAFORMA_API char rtxt_lee_char(FILE* fichero);
 /* Skips the rest of the current line, its line end included: CIERTO, or FALSO
  * when the file had already ended. */
 PLATAFORMA_API bool_t rtxt_salta_linea(FILE* fichero);
+
+/* Appends each string of the array as a line to the text file at ruta (UTF-16),
+ * created when missing, opened without following links (f_lc_fopen_u_sin_enlaces):
+ * CIERTO when every line was written. NULL array or path: reported, FALSO. */
+PLATAFORMA_API bool_t lc_Anade_Array_FicheroTxt_u(CADENA array, const char16_t* ruta);
 
 RV_EXTERN_C_END
 

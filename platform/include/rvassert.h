@@ -120,6 +120,24 @@ PLATAFORMA_API void rvassert_set_path_fichero_adicional_debug_crashreporter(cons
 /* lent: the file attached to the crash reports now, or NULL. */
 PLATAFORMA_API const char16_t* rvassert_path_fichero_adicional_debug_crashreporter(void);
 
+/* ---- Captions of the Yes and No buttons (dlginfobu_) ----
+ * lent: the caption in the current language of the message catalogs
+ * (ravomsgs_idioma): "Sí"/"No" in Spanish and the languages that repeat it,
+ * "Yes"/"No" in English and the languages that repeat it, and the own words
+ * of French, Portuguese, Catalan, Italian, Galician and German. */
+PLATAFORMA_API const char16_t* dlginfobu_Si(void);
+PLATAFORMA_API const char16_t* dlginfobu_No(void);
+
+/* ---- Installation settings: the application's version (version_) ----
+ * The version text of the running application ("2024.a"): the one set by
+ * version_pon_versionAplicacion_u, else the environment variable
+ * "TOLVANO2_VERSION_APLICACION" (UTF-8, read anew on every call), else "1.0". */
+
+/* lent: the version, valid until the next call or setting. */
+PLATAFORMA_API const char16_t* version_versionAplicacion_u(void);
+/* For tests: fixes the version (copied); NULL forgets it, so the environment is read again. */
+PLATAFORMA_API void version_pon_versionAplicacion_u(const char16_t* version_opc);
+
 RV_EXTERN_C_END
 
 /* Checks a condition; on failure reports its text with the module's tag.

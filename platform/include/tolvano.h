@@ -29,6 +29,7 @@
 #define TOLVANO_H
 
 #include <stdio.h>
+#include <time.h>
 
 #include "listvec.h"
 #include "pointlib.h"
@@ -262,6 +263,19 @@ PLATAFORMA_API i32 rtm_dia_de_la_semana_segundos(i64 segundos);
 /* Length of the month in seconds, days x 86400; a month outside the enumeration
  * is reported as ravotime_num_dias_mes does and gives 0. */
 PLATAFORMA_API u32 rtm_segundos_en_un_mes(mes_t mes, i32 anyo);
+/* Fills tm with the date and time of a time_t read as a second count above
+ * (tm_isdst 0, tm_wday and tm_yday set). Counts beyond the years a struct tm
+ * can name are held to them. NULL tm reported ("(tm) != NULL"). */
+PLATAFORMA_API void rtm_convierte_timet_a_fecha(time_t tiempo, struct tm* tm);
+/* The time_t of the date and time in tm: its second count (fields beyond
+ * their ranges carry). NULL tm reported ("(tm) != NULL"), 0. */
+PLATAFORMA_API time_t rtm_convierte_fecha_a_time_t(const struct tm* tm);
+
+/* ==== Number texts (num_) ==== */
+
+/* new UTF-16 decimal text of n with the separator between groups of three
+ * digits (0: none): 1500 and '.' give "1.500". Free with widestr_nousar_destruye. */
+PLATAFORMA_API char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles);
 
 /* ==== At-exit release of strings cached by modules (alsalir_) ==== */
 
@@ -483,6 +497,71 @@ PLATAFORMA_API rplan_t* rplan_crea(double factor_textos);
 PLATAFORMA_API void rplan_destruye(rplan_t** plano);
 /* The text scale factor of the plane (NULL: reported, 1.0). */
 PLATAFORMA_API double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* plano);
+
+/* ==== Notices of automated test runs (msg_guarda_aviso) ====
+ * While a test run lets the dialogs pass without a user, the texts they would
+ * have shown are recorded here, in order, for the run to inspect. */
+
+/* Records the 8-bit text of a notice (copied; NULL is recorded as "no text"). */
+PLATAFORMA_API void msg_guarda_aviso(const char* mensaje_opc);
+/* Notices recorded so far, and the i-th (lent; NULL for one recorded without text,
+ * and for i out of range, reported). */
+PLATAFORMA_API u32 msg_num_avisos_guardados(void);
+PLATAFORMA_API const char* msg_aviso_guardado(u32 i);
+/* Forgets every recorded notice. */
+PLATAFORMA_API void msg_olvida_avisos_guardados(void);
+
+/* ==== Console (consola_): line input with a time-out ====
+ * The console of the C runtime: its input is standard input read byte by
+ * byte without a buffer of its own, so poll tells exactly whether a typed
+ * line waits; its output is standard output. Tests may put other
+ * descriptors (a pipe) and another clock in their place. */
+
+/* CIERTO when typed input waits to be read, waiting up to espera_ms
+ * milliseconds for it (0: just a look). At the end of the input nothing
+ * will ever come: FALSO after the whole wait. */
+PLATAFORMA_API bool_t consola_hay_tecla(i32 espera_ms);
+/* Reads one line: at most tam - 1 bytes of it into buffer with a terminating
+ * 0; the rest of a longer line and the line end (LF, or CR LF) are read and
+ * dropped. FALSO when the input ended before any byte (buffer ""). NULL
+ * buffer or tam 0: reported ("(buffer) != NULL", "tam > 0"), FALSO. */
+PLATAFORMA_API bool_t consola_lee_linea(char* buffer, u32 tam);
+/* The clock in whole seconds since 1970, as _time64 gives it. */
+PLATAFORMA_API i64 consola_segundos(void);
+/* Writes the text on the console's output, as it stands. */
+PLATAFORMA_API void consola_escribe(const char* texto);
+/* For tests: the descriptors of input and output (-1: standard input or
+ * output again) and the clock (NULL: the system's). */
+PLATAFORMA_API void consola_pon_descriptores(i32 entrada, i32 salida);
+PLATAFORMA_API void consola_pon_reloj(i64 (*reloj)(void));
+
+/* ==== Units (cnv_, convers_, ravoconf_) ====
+ * Values are kept in an internal unit and shown in the external unit of the
+ * installation's unit system: 1 and 2 metric, 3 imperial. Codes:
+ *   13  length, internal metre; external centimetre "cm" (1, 2), inch "in" (3)
+ *   18  length, internal metre; external metre "m" (1, 2), foot "ft" (3)
+ *   82  force, internal kilonewton; external "kN" (1, 2), kip "kip" (3)
+ *   145 no unit: values pass unchanged, the unit text is empty.
+ * Another code is reported ("cnv_es_codigo_conocido(codigo)") and treated as 145. */
+
+#define CNV_SIN_UNIDAD 145u
+
+/* The unit system: the one set by ravoconf_pon_sistema_unidades, else the
+ * number in the environment variable "TOLVANO2_SISTEMA_UNIDADES" (read on
+ * every call; missing or not 1..3: 1). */
+PLATAFORMA_API u16 ravoconf_Internacional_sistema_unidades(void);
+/* For tests: fixes the answer (passed on unchecked, so callers can meet a
+ * value outside 1..3); 0 forgets it. */
+PLATAFORMA_API void ravoconf_pon_sistema_unidades(u16 sistema);
+/* Converts a value: sentido 0 from the external unit to the internal one, 1 back. */
+PLATAFORMA_API double cnv_convierte(double valor, u32 codigo, u16 sentido);
+/* lent: the text of the external unit of the code in the current system (u"" for 145). */
+PLATAFORMA_API const char16_t* cnv_strextunids(u32 codigo);
+/* CIERTO when the external unit of the code is a length of the imperial system. */
+PLATAFORMA_API bool_t convers_es_longitud_en_sistema_imperial(u32 codigo);
+/* new: the value with exactly `decimales` decimals (at most 15), point as
+ * separator whatever the locale, "-" only before a non-zero text. */
+PLATAFORMA_API char16_t* convers_texto_n_decimales_u(double valor, u32 decimales);
 
 RV_EXTERN_C_END
 

@@ -315,31 +315,48 @@ TEST_F(Listas, InsertionsAtEveryPlaceKeepTheLinksAndTheEnds)
     });
 }
 
-TEST_F(Listas, InsertingAtAMissingPositionIsReportedAndStillInserts)
+// A missing position is reported and the element still inserted; a node of
+// another list is reported and neither list changes.
+TEST_F(Listas, InsertingAtAMissingOrForeignPositionIsReported)
 {
+    enum Posicion { NULA, PRIMERO_DE_OTRA, ULTIMO_DE_OTRA };
     struct Caso {
         const char* nombre;
         std::initializer_list<int> inicial;
         bool despues;
+        Posicion pos;
         std::vector<void*> esperado;
     };
     const Caso casos[] = {
-        {"antes, vacia", {}, false, els({9})},
-        {"antes, con elementos", {1, 2}, false, els({1, 2, 9})},
-        {"despues, con elementos", {1, 2}, true, els({9, 1, 2})},
+        {"antes, vacia", {}, false, NULA, els({9})},
+        {"antes, con elementos", {1, 2}, false, NULA, els({1, 2, 9})},
+        {"despues, con elementos", {1, 2}, true, NULA, els({9, 1, 2})},
+        {"antes del primero de otra", {1, 2}, false, PRIMERO_DE_OTRA, els({1, 2})},
+        {"antes del ultimo de otra", {1, 2}, false, ULTIMO_DE_OTRA, els({1, 2})},
+        {"despues del primero de otra", {1, 2}, true, PRIMERO_DE_OTRA, els({1, 2})},
+        {"despues del ultimo de otra", {1, 2}, true, ULTIMO_DE_OTRA, els({1, 2})},
+        {"antes en una vacia, de otra", {}, false, PRIMERO_DE_OTRA, els({})},
+        {"despues en una vacia, de otra", {}, true, ULTIMO_DE_OTRA, els({})},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         lista_t* l = lista_de(c.inicial);
+        lista_t* otra = lista_de({7, 8});
+        nodo_t* pos = c.pos == NULA ? nullptr : c.pos == PRIMERO_DE_OTRA ? otra->primero : otra->ultimo;
+        const char* informe = c.pos == NULA ? "(pos) != NULL" : "l_esta_nodo_en_lista(pos, lista)";
         CapturaInformes captura;
         if (c.despues)
-            l_inserta_despuesConTipo(el(9), nullptr, l, TIPO);
+            l_inserta_despuesConTipo(el(9), pos, l, TIPO);
         else
-            l_insertaConTipo(el(9), nullptr, l, TIPO);
-        EXPECT_EQ(captura.cuenta("(pos) != NULL"), 1u) << captura.resumen();
+            l_insertaConTipo(el(9), pos, l, TIPO);
+        EXPECT_EQ(captura.cuenta(informe), 1u) << captura.resumen();
+        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
         EXPECT_TRUE(bien_enlazada(l));
+        EXPECT_TRUE(bien_enlazada(otra));
         EXPECT_EQ(contenido(l), c.esperado);
+        EXPECT_EQ(contenido(otra), els({7, 8}));
         l_borra_lista(&l);
+        l_borra_lista(&otra);
     }
 }
 
@@ -432,6 +449,59 @@ TEST_F(Listas, RemovingFromAnEmptyListOrANodeOfAnotherListChangesNothing)
     EXPECT_EQ(contenido(otra), els({7, 8}));
     l_borra_lista(&vacia);
     l_borra_lista(&l);
+    l_borra_lista(&otra);
+}
+
+// A list whose ends were spoilt from outside: the checks report it, and no
+// node the list still reaches is cut off or freed twice.
+TEST_F(Listas, AListWithASpoiltEndIsReportedAndLosesNothing)
+{
+    enum Dano { SIN_PRIMERO, SIN_ULTIMO, ULTIMO_ATRASADO };
+    struct Caso {
+        const char* nombre;
+        Dano dano;
+        std::function<void(lista_t*)> op;
+        const char* informe;
+        std::vector<void*> esperado;
+    };
+    lista_t* otra = lista_de({7, 8});
+    const Caso casos[] = {
+        {"cabeza sin primero", SIN_PRIMERO, [](lista_t* l) { l_borra_cabeza(l); }, "(lista->primero) != NULL",
+         els({1, 2, 3})},
+        {"cola sin ultimo", SIN_ULTIMO, [](lista_t* l) { l_borra_cola(l); }, "(lista->ultimo) != NULL",
+         els({1, 2, 3})},
+        {"cola anadida sin ultimo", SIN_ULTIMO, [](lista_t* l) { l_ins_colaConTipo(el(9), l, TIPO); },
+         "(lista->ultimo) != NULL", els({1, 2, 3})},
+        {"lista anadida sin ultimo", SIN_ULTIMO, [&](lista_t* l) { l_anade_lista(l, otra); },
+         "(lista->ultimo) != NULL", els({1, 2, 3, 7, 8})},
+        {"cola anadida tras un ultimo atrasado", ULTIMO_ATRASADO,
+         [](lista_t* l) { l_ins_colaConTipo(el(9), l, TIPO); }, "lista->ultimo->siguiente == NULL",
+         els({1, 2, 3, 9})},
+        {"lista anadida tras un ultimo atrasado", ULTIMO_ATRASADO, [&](lista_t* l) { l_anade_lista(l, otra); },
+         "lista->ultimo->siguiente == NULL", els({1, 2, 3, 7, 8})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        lista_t* l = lista_de({1, 2, 3});
+        nodo_t* primero = l->primero;
+        nodo_t* ultimo = l->ultimo;
+        if (c.dano == SIN_PRIMERO)
+            l->primero = nullptr;
+        else
+            l->ultimo = c.dano == SIN_ULTIMO ? nullptr : primero;
+        CapturaInformes captura;
+        c.op(l);
+        EXPECT_EQ(captura.cuenta(c.informe), 1u) << captura.resumen();
+        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+        // Where the operation could not mend the end, it left it as it was.
+        if (l->primero == nullptr)
+            l->primero = primero;
+        if (l->ultimo == nullptr)
+            l->ultimo = ultimo;
+        EXPECT_TRUE(bien_enlazada(l));
+        EXPECT_EQ(contenido(l), c.esperado);
+        l_borra_lista(&l);
+    }
     l_borra_lista(&otra);
 }
 

@@ -163,6 +163,21 @@ TEST(Recintos, DimensionsRoundToFiveDecimalsOnlyWhenAskedTo)
     EXPECT_EQ(xmax, 0.12346);
     EXPECT_EQ(ymin, 0.0);
     EXPECT_EQ(ymax, 0.0);
+    // A half at the fifth decimal goes up, on either side of zero: neither
+    // rounding away from zero nor to even.
+    struct Caso {
+        double v, redondeado;
+    };
+    for (const Caso c : {Caso{-1.5e-5, -1e-5}, Caso{2.5e-5, 3e-5}, Caso{-5e-6, 0.0}}) {
+        SCOPED_TRACE(c.v);
+        lista_t* m = recinto({{c.v, c.v}, {c.v, c.v}, {c.v, c.v}});
+        r_dimensiones(&xmin, &xmax, &ymin, &ymax, m);
+        EXPECT_EQ(xmin, c.redondeado);
+        EXPECT_EQ(xmax, c.redondeado);
+        EXPECT_EQ(ymin, c.redondeado);
+        EXPECT_EQ(ymax, c.redondeado);
+        r_destruir(&m);
+    }
     // A missing output is reported; the others are still written.
     double nuevo = 9;
     r_dimensiones_sin_redondear(&nuevo, nullptr, nullptr, nullptr, r);
@@ -266,6 +281,7 @@ TEST(Recintos, DegeneratePolygonsTakeTheirLastVertexAsCentroid)
         {"colineales", {{0, 0}, {1, 1}, {3, 3}}, 3, 3},
         {"casi nula", {{0, 0}, {1, 0}, {2, 1e-9}}, 2, 1e-9},
         {"repetido", {{4, 4}, {4, 4}, {4, 4}}, 4, 4},
+        {"area justo en el umbral", {{0, 0}, {1, 0}, {0, 2e-8}}, 0, 2e-8},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "captura.h"
+#include "ravodxf.h"
+#include "ravofile.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Gives each test an empty drawings directory and reads back what was drawn.
+class Dibujo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char plantilla[] = "/tmp/ravodxf_test_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        dir_ = plantilla;
+        const std::u16string u(dir_.begin(), dir_.end());
+        fichconf_pon_directorio_cad(u.c_str());
+    }
+    void TearDown() override
+    {
+        rdxf_cierra();
+        fichconf_pon_directorio_cad(nullptr);
+        std::filesystem::remove_all(dir_);
+    }
+    std::string lee(const std::string& nombre) const
+    {
+        std::ifstream f(dir_ + "/" + nombre, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    bool existe(const std::string& nombre) const { return std::filesystem::exists(dir_ + "/" + nombre); }
+
+    // The records as they should stand on disk: every line ends in CRLF.
+    static std::string crlf(const std::string& lf)
+    {
+        std::string s;
+        for (char c : lf) {
+            if (c == '\n')
+                s += '\r';
+            s += c;
+        }
+        return s;
+    }
+    std::string dir_;
+};
+
+TEST_F(Dibujo, FileNamesPadTheNumberToFourDigits)
+{
+    struct Caso {
+        const char16_t* prefijo;
+        int numero;
+        const char* nombre;
+    } casos[] = {
+        {u"PL", 7, "PL0007.DXF"},
+        {u"PL", 0, "PL0000.DXF"},
+        {u"PL", 1234, "PL1234.DXF"},
+        {u"PL", 123456, "PL123456.DXF"},
+        {u"", 42, "0042.DXF"},
+        {u"-", -7, "--007.DXF"},
+        // A prefix never leads out of the drawings directory.
+        {u"../../PL", 8, "PL0008.DXF"},
+        {u"..\\sub\\PL", 9, "PL0009.DXF"},
+    };
+    for (const auto& c : casos) {
+        rdxf_abre(c.prefijo, c.numero);
+        rdxf_cierra();
+        EXPECT_TRUE(existe(c.nombre)) << c.nombre;
+    }
+}
+
+TEST_F(Dibujo, LayerTableLinesAndTextsByteForByte)
+{
+    CapturaInformes captura;
+    rdxf_abre(u"PL", 7);
+    rdxf_abre_tabla_capas(2);
+    rdxf_capa("MUROS", 1);
+    rdxf_capa("TEXTOS", 7);
+    rdxf_cierra_tabla_capas();
+    rdxf_linea_corta("MUROS", 0, 0, 100, 0);
+    rdxf_texto("TEXTOS", 1.5, -2.25, 0.3, kPi / 2, "Planta baja");
+    rdxf_cierra();
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    const std::string esperado = crlf(
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n2\n"
+        "  0\nLAYER\n  2\nMUROS\n 70\n0\n 62\n1\n"
+        "  0\nLAYER\n  2\nTEXTOS\n 70\n0\n 62\n7\n"
+        "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nLINE\n  8\nMUROS\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n"
+        "  0\nTEXT\n  8\nTEXTOS\n 10\n1.500000\n 20\n-2.250000\n 40\n0.300000\n  1\nPlanta baja\n 50\n90.000000\n"
+        "  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_EQ(lee("PL0007.DXF"), esperado);
+}
+
+TEST_F(Dibujo, TriangleShrinksTowardItsCentroidSideBySide)
+{
+    rdxf_abre(u"T", 1);
+    rdxf_triangulo_corto("C", 0, 0, 10, 0, 0, 10);
+    rdxf_cierra();
+    // Without a layer table the entities have no section record before them.
+    const std::string esperado = crlf(
+        "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n0.500000\n 11\n9.000000\n 21\n0.500000\n"
+        "  0\nLINE\n  8\nC\n 10\n9.000000\n 20\n0.500000\n 11\n0.500000\n 21\n9.000000\n"
+        "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n9.000000\n 11\n0.500000\n 21\n0.500000\n"
+        "  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_EQ(lee("T0001.DXF"), esperado);
+}
+
+TEST_F(Dibujo, ClosedRightAfterTheLayerTableEndsWithAnEmptyEntitySection)
+{
+    rdxf_abre(u"V", 3);
+    rdxf_abre_tabla_capas(0);
+    rdxf_cierra_tabla_capas();
+    rdxf_cierra();
+    EXPECT_EQ(lee("V0003.DXF"), crlf("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n0\n"
+                                     "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                                     "  0\nENDSEC\n  0\nEOF\n"));
+}
+
+TEST_F(Dibujo, TextAnglesAreWrittenInDegrees)
+{
+    struct Caso {
+        double radianes;
+        const char* grados;
+    } casos[] = {{0.0, "0.000000"}, {kPi, "180.000000"}, {-kPi / 4, "-45.000000"}, {2 * kPi, "360.000000"}};
+    for (const auto& c : casos) {
+        rdxf_abre(u"A", 1);
+        rdxf_texto("L", 0, 0, 1, c.radianes, "x");
+        rdxf_cierra();
+        const std::string s = lee("A0001.DXF");
+        EXPECT_NE(s.find(std::string(" 50\r\n") + c.grados + "\r\n"), std::string::npos) << c.grados;
+    }
+}
+
+TEST_F(Dibujo, NamesAndTextsAreWrittenUnchanged)
+{
+    rdxf_abre(u"N", 1);
+    rdxf_texto("Capa 1%d", 0, 0, 1, 0, "100% \x80 real");
+    rdxf_cierra();
+    const std::string s = lee("N0001.DXF");
+    EXPECT_NE(s.find("  8\r\nCapa 1%d\r\n"), std::string::npos);
+    EXPECT_NE(s.find("  1\r\n100% \x80 real\r\n"), std::string::npos);
+}
+
+TEST_F(Dibujo, NumbersDoNotFollowTheProcessLocale)
+{
+    const char* puesto = nullptr;
+    for (const char* l : {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
+        if ((puesto = std::setlocale(LC_NUMERIC, l)) != nullptr)
+            break;
+    rdxf_abre(u"L", 1);
+    rdxf_linea_corta("A", 0, 0, 100, 0);
+    rdxf_cierra();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_NE(lee("L0001.DXF").find(" 11\r\n99.500000\r\n"), std::string::npos);
+}
+
+// Calls out of order are reported with the state they expected, and still write.
+TEST_F(Dibujo, OutOfOrderCallsAreReported)
+{
+    struct Caso {
+        const char* nombre;
+        void (*llamadas)();
+        const char* condicion;
+    } casos[] = {
+        {"layer before the table", [] { rdxf_capa("A", 1); }, "tablacapas == 1"},
+        {"close of a table never opened", [] { rdxf_cierra_tabla_capas(); }, "tablacapas == 1"},
+        {"table opened twice",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_cierra_tabla_capas();
+             rdxf_abre_tabla_capas(1);
+         },
+         "tablacapas == 0"},
+        {"line inside the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_linea_corta("A", 0, 0, 1, 1);
+         },
+         "tablacapas != 1"},
+        {"text inside the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_texto("A", 0, 0, 1, 0, "t");
+         },
+         "tablacapas != 1"},
+        {"triangle inside the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_triangulo_corto("A", 0, 0, 1, 0, 0, 1);
+         },
+         "tablacapas != 1"},
+        {"closed inside the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_cierra();
+         },
+         "tablacapas != 1"},
+    };
+    for (const auto& c : casos) {
+        rdxf_abre(u"O", 1);
+        CapturaInformes captura;
+        c.llamadas();
+        rdxf_cierra();
+        EXPECT_TRUE(captura.contiene(c.condicion)) << c.nombre << "\n" << captura.resumen();
+        EXPECT_EQ(captura.informes()[0].etiqueta, "ravodxf.c (TOLVANO2.DLL)") << c.nombre;
+    }
+}
+
+TEST_F(Dibujo, OpeningWhileOpenFinishesTheEarlierDrawing)
+{
+    rdxf_abre(u"A", 1);
+    rdxf_linea_corta("L", 0, 0, 100, 0);
+    {
+        CapturaInformes captura;
+        rdxf_abre(u"B", 2);
+        EXPECT_TRUE(captura.contiene("filedxf == NULL")) << captura.resumen();
+    }
+    rdxf_cierra();
+    const std::string a = lee("A0001.DXF");
+    const std::string fin = crlf("  0\nLINE\n  8\nL\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n"
+                                 "  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_EQ(a, fin);
+    EXPECT_EQ(lee("B0002.DXF"), crlf("  0\nENDSEC\n  0\nEOF\n"));
+}
+
+TEST_F(Dibujo, WithoutAnOpenFileNothingIsWrittenAndNothingBreaks)
+{
+    CapturaInformes captura;
+    rdxf_cierra();
+    rdxf_linea_corta("A", 0, 0, 1, 1);
+    rdxf_triangulo_corto("A", 0, 0, 1, 0, 0, 1);
+    rdxf_texto("A", 0, 0, 1, 0, "t");
+    rdxf_cierra();
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(Dibujo, BadArgumentsAreReported)
+{
+    struct Caso {
+        const char* nombre;
+        void (*llamadas)();
+        const char* condicion;
+    } casos[] = {
+        {"NULL prefix", [] { rdxf_abre(nullptr, 1); }, "(prefijo) != NULL"},
+        {"invalid file name", [] { rdxf_abre(u"a|b", 1); }, "rdir_path_valido_UNICODE(path, CIERTO) == CIERTO"},
+        {"NULL layer name",
+         [] {
+             rdxf_abre(u"X", 1);
+             rdxf_linea_corta(nullptr, 0, 0, 1, 1);
+         },
+         "(texto) != NULL"},
+        {"NULL text",
+         [] {
+             rdxf_abre(u"X", 1);
+             rdxf_texto("A", 0, 0, 1, 0, nullptr);
+         },
+         "(texto) != NULL"},
+    };
+    for (const auto& c : casos) {
+        CapturaInformes captura;
+        c.llamadas();
+        rdxf_cierra();
+        EXPECT_TRUE(captura.contiene(c.condicion)) << c.nombre << "\n" << captura.resumen();
+    }
+    EXPECT_FALSE(existe("a|b0001.DXF"));
+}
+
+}  // namespace
