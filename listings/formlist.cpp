@@ -406,14 +406,22 @@ Lineas particion_entera(const tabla_listado_t* p)
     return l;
 }
 
-void mete_titulo_y_cabecera(CADENA salida, elementos_listado_t* elem, const tabla_listado_t* p)
+// partir: lines the page cannot hold go on over the next pages (reported all
+// the same), so that every page keeps its height.
+void mete_titulo_y_cabecera(CADENA salida, elementos_listado_t* elem, const tabla_listado_t* p, bool partir = false)
 {
     COMPRUEBA(disponibles(elem) >= num_lineas(p->titulo),
               "num_filas_disponibles >= arr_NumElemsCADENA(particion->titulo)");
-    mete_cadena(salida, elem, p->titulo);
+    if (partir)
+        coloca_partido(salida, elem, lineas_de(p->titulo));
+    else
+        mete_cadena(salida, elem, p->titulo);
     COMPRUEBA(disponibles(elem) >= num_lineas(p->cabecera_tabla),
               "num_filas_disponibles >= arr_NumElemsCADENA(particion->cabecera_tabla)");
-    mete_cadena(salida, elem, p->cabecera_tabla);
+    if (partir)
+        coloca_partido(salida, elem, lineas_de(p->cabecera_tabla));
+    else
+        mete_cadena(salida, elem, p->cabecera_tabla);
 }
 
 void mete_pie_y_cierre(CADENA salida, elementos_listado_t* elem, const tabla_listado_t* p)
@@ -495,10 +503,10 @@ void mete_tabla_por_filas(dialogo_t* padre, u32 primera_fila, CADENA salida, ele
 }
 
 // Line by line, for a partition that does not even start on a fresh page;
-// title and heading are not repeated.
+// title and heading are not repeated, and are split when taller than a page.
 void mete_tabla_partida(u32 primera_fila, CADENA salida, elementos_listado_t* elem, const tabla_listado_t* p)
 {
-    mete_titulo_y_cabecera(salida, elem, p);
+    mete_titulo_y_cabecera(salida, elem, p, true);
     bool primera = true;
     for (u32 f = primera_fila, n = num_filas_particion(p); f < n; ++f) {
         Lineas l = lineas_de(fila_particion(p, f));
@@ -1385,7 +1393,7 @@ void formlist_sacar_cadenas_con_barra_n(CADENA cadenas_sin_formato, CADENA* nuev
     CADENA nuevas = arr_CreaCADENA(0);
     for (u32 i = 0, n = arr_NumElemsCADENA(cadenas_sin_formato); i < n; ++i) {
         std::string_view s(texto_de(cadenas_sin_formato, i));
-        // The original worked in a buffer of this size; any length is split here.
+        // Strings of 4096 bytes or more are reported, and still split whole.
         COMPRUEBA(s.size() < 4096, "strlen(cadena) < sizeof(buffer)");
         for (;;) {
             size_t salto = s.find('\n');

@@ -367,7 +367,9 @@ TEST_F(MatheqBloques, RaizEscalaElSigno)
 {
     i_nodo_t* n = coloca("sqrt x");
     EXPECT_DOUBLE_EQ(n->bloque->escala_y, 1.2);  // short radicand: natural size x 1.2
+    EXPECT_DOUBLE_EQ(n->bloque->escala_x, 1.2);
     EXPECT_EQ(n->bloque->ySize, 57u);
+    EXPECT_EQ(n->bloque->xSize, 28u);
     n = coloca("sqrt {a over b}");
     EXPECT_DOUBLE_EQ(n->bloque->escala_y, 144.0 / 48.0 * 1.2);
     EXPECT_EQ(n->bloque->ySize, 172u);

@@ -761,6 +761,35 @@ TEST(MotorPaginasTablas, ALaterRowTallerThanAPageIsCutInsteadOfMovedForever)
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
+TEST(MotorPaginasTablas, TitleAndHeadingTallerThanAPageAreSplitAndEveryPageKeepsItsHeight)
+{
+    struct Caso {
+        Textos titulo, cabecera;
+        Textos esperado;
+        std::string informe;
+    };
+    const std::vector<Caso> casos = {
+        {{}, numeradas("cab", 25),
+         numeradas("cab", 20) + relleno(numeradas("cab", 5, 20) + Textos{"f0", "f1", "fin"}, 20),
+         "num_filas_disponibles >= arr_NumElemsCADENA(particion->cabecera_tabla)"},
+        {numeradas("tit", 22), {"cab"},
+         numeradas("tit", 20) + relleno(Textos{"tit20", "tit21", "cab", "f0", "f1", "fin"}, 20),
+         "num_filas_disponibles >= arr_NumElemsCADENA(particion->titulo)"},
+    };
+    for (const auto& c : casos) {
+        CapturaInformes captura;
+        CapturaAvisos avisos;
+        Paginas p(20, 20);
+        ParticionManual m{c.titulo, c.cabecera, filas_de("f", 2, 1), {}, "fin"};
+        TablaManual t({m});
+        t.mete(p);
+        p.salto();
+        EXPECT_EQ(p.textos(), c.esperado) << c.informe;
+        EXPECT_EQ(condiciones(captura), std::vector<std::string>{c.informe});
+        EXPECT_EQ(avisos.textos().size(), 1u);
+    }
+}
+
 TEST(MotorPaginasTablas, InsideACompleteBlockPartitionsAreCollectedWhole)
 {
     Paginas p(20, 20);
