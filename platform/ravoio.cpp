@@ -106,10 +106,16 @@ struct ModoApertura {
     }
 };
 
-bool interpreta_modo(std::string_view modo, ModoApertura& m, int linea)
+// Reports of the opening calls point at their caller: its tag and line.
+const char* etiqueta_llamador(const char* etiqueta)
+{
+    return etiqueta != nullptr ? etiqueta : ETIQUETA_MODULO;
+}
+
+bool interpreta_modo(std::string_view modo, ModoApertura& m, const char* etiqueta, int linea)
 {
     if (modo.empty() || (modo[0] != 'r' && modo[0] != 'w' && modo[0] != 'a')) {
-        error_interno_msg("modo valido", ETIQUETA_MODULO, linea, std::string(modo).c_str(), 0);
+        error_interno_msg("modo valido", etiqueta_llamador(etiqueta), linea, std::string(modo).c_str(), 0);
         return false;
     }
     m.tipo = modo[0];
@@ -132,18 +138,25 @@ std::string modo_de_utf16(const char16_t* modo)
     return m;
 }
 
-FILE* abre(const std::string& local, std::string_view modo, int linea)
+FILE* abre(const std::string& local, std::string_view modo, const char* etiqueta, int linea)
 {
     ModoApertura m;
-    if (!interpreta_modo(modo, m, linea))
+    if (!interpreta_modo(modo, m, etiqueta, linea))
         return nullptr;
-    return std::fopen(local.c_str(), m.texto().c_str());
+    FILE* f = std::fopen(local.c_str(), m.texto().c_str());
+    // Linux lets a directory be opened for reading; as a file it cannot be opened.
+    struct stat st {};
+    if (f != nullptr && ::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
 }
 
-bool argumentos_validos(const void* ruta, const void* modo, int linea)
+bool argumentos_validos(const void* ruta, const void* modo, const char* etiqueta, int linea)
 {
     if (ruta == nullptr || modo == nullptr) {
-        error_interno(ruta == nullptr ? "(ruta) != NULL" : "(modo) != NULL", ETIQUETA_MODULO, linea, 0);
+        error_interno(ruta == nullptr ? "(ruta) != NULL" : "(modo) != NULL", etiqueta_llamador(etiqueta), linea, 0);
         return false;
     }
     return true;
@@ -178,30 +191,30 @@ fichmem* nuevo_fichmem(u8* buffer, u64 tam)
 
 extern "C" {
 
-FILE* f_lc_fopen(const char* ruta, const char* modo, const char*, int)
+FILE* f_lc_fopen(const char* ruta, const char* modo, const char* etiqueta, int linea)
 {
-    if (!argumentos_validos(ruta, modo, __LINE__))
+    if (!argumentos_validos(ruta, modo, etiqueta, linea))
         return nullptr;
     std::string local;
     ruta_local_ansi(ruta, local);
-    return abre(local, modo, __LINE__);
+    return abre(local, modo, etiqueta, linea);
 }
 
-FILE* f_lc_fopen_u(const char16_t* ruta, const char16_t* modo, const char*, int)
+FILE* f_lc_fopen_u(const char16_t* ruta, const char16_t* modo, const char* etiqueta, int linea)
 {
-    if (!argumentos_validos(ruta, modo, __LINE__))
+    if (!argumentos_validos(ruta, modo, etiqueta, linea))
         return nullptr;
     std::string local;
     ruta_local_utf16(ruta, local);
-    return abre(local, modo_de_utf16(modo), __LINE__);
+    return abre(local, modo_de_utf16(modo), etiqueta, linea);
 }
 
-FILE* f_lc_fopen_u_sin_enlaces(const char16_t* ruta, const char16_t* modo, const char*, int)
+FILE* f_lc_fopen_u_sin_enlaces(const char16_t* ruta, const char16_t* modo, const char* etiqueta, int linea)
 {
-    if (!argumentos_validos(ruta, modo, __LINE__))
+    if (!argumentos_validos(ruta, modo, etiqueta, linea))
         return nullptr;
     ModoApertura m;
-    if (!interpreta_modo(modo_de_utf16(modo), m, __LINE__))
+    if (!interpreta_modo(modo_de_utf16(modo), m, etiqueta, linea))
         return nullptr;
     std::string local;
     ruta_local_utf16(ruta, local);
@@ -219,12 +232,12 @@ FILE* f_lc_fopen_u_sin_enlaces(const char16_t* ruta, const char16_t* modo, const
     if (fd < 0) {
         // A link (ELOOP), a directory, or a FIFO without a reader: not a plain file.
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
-            error_interno_msg("fichero sin enlaces", ETIQUETA_MODULO, __LINE__, local.c_str(), 0);
+            error_interno_msg("fichero sin enlaces", etiqueta_llamador(etiqueta), linea, local.c_str(), 0);
         return nullptr;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-        error_interno_msg("fichero sin enlaces", ETIQUETA_MODULO, __LINE__, local.c_str(), 0);
+        error_interno_msg("fichero sin enlaces", etiqueta_llamador(etiqueta), linea, local.c_str(), 0);
         ::close(fd);
         return nullptr;
     }

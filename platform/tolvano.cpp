@@ -1892,6 +1892,8 @@ double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* p
 
 // ==== Number texts (num_) ====
 
+#include "widetools.h"
+
 extern "C" {
 
 char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles)
@@ -1905,6 +1907,14 @@ char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles)
         texto.push_back(static_cast<char16_t>(digitos[i]));
     }
     return widestr_nousar_copia(texto.c_str(), ETIQUETA_MODULO, __LINE__);
+}
+
+// Digits and an ANSI separator go to UTF-16 and back unchanged.
+char* num_ulong_a_string(u32 n, char separador_miles)
+{
+    const char16_t separador = separador_miles != 0 ? unicode_caracter_ANSI_a_UNICODE(separador_miles) : u'\0';
+    char16_t* texto = num_ulong_a_string_u(n, separador);
+    return utunicode_UNICODE_a_ANSI_destruyendo(&texto);
 }
 
 }  // extern "C"

@@ -348,7 +348,8 @@ std::string fichero_servicio(const char16_t* nombre, int linea)
         return {};
     }
     std::string n = ravoio_int::utf8_de_utf16(nombre);
-    bool valido = !n.empty() && n.size() <= 256 && n != "." && n != "..";
+    // NAME.servicio must fit one file-name component (255 bytes).
+    bool valido = !n.empty() && n.size() <= 246 && n != "." && n != "..";
     for (char& c : n) {
         const unsigned char b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F || c == '/' || c == '\\' || c == ':')
@@ -394,7 +395,7 @@ bool escribe_servicio(const std::string& fichero, const Servicio& servicio, bool
 {
     if (fichero.empty() || !crea_dir(directorio_servicios()))
         return false;
-    std::string plantilla = fichero + ".XXXXXX";
+    std::string plantilla = directorio_servicios() + "/.nuevo.XXXXXX";
     const int fd = ::mkstemp(plantilla.data());
     if (fd < 0)
         return false;

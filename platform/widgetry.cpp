@@ -943,9 +943,12 @@ void calendar_introduce(calendar_t* calendario, i32 dia, i32 numero_mes, i32 any
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+
+#include "tolvano.h"
 
 struct dialogo_t {
     std::string nombre;
@@ -1193,7 +1196,14 @@ void conductor_terminal(dialogo_t* d, void*)
                 return;
             case COMP_EDIT_DOUBLE:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] " << c->texto << ": " << editdoub_getNumero(c->editor) << "\n";
+                // A person sees and types the value in the external unit of the editor's code.
+                std::cout << "[" << activos.size() << "] " << c->texto << ": "
+                          << cnv_convierte(editdoub_getNumero(c->editor), c->editor->codigo_unidad, 1) << "\n";
+                return;
+            case COMP_EDIT_ULONG:
+                activos.push_back(c);
+                std::cout << "[" << activos.size() << "] " << utf8_de_u16(editulon_getEtiqueta_u(editulon_getEditULong(c)))
+                          << ": " << editulon_getNumero(editulon_getEditULong(c)) << "\n";
                 return;
             case COMP_BOTON:
                 activos.push_back(c);
@@ -1226,7 +1236,12 @@ void conductor_terminal(dialogo_t* d, void*)
                 edittext_introduce_u(c, u);
             widestr_nousar_destruye(&u, ETIQUETA_MODULO, __LINE__);
         } else if (c->tipo == COMP_EDIT_DOUBLE) {
-            editdoub_introduce(c->editor, std::strtod(resto.c_str(), nullptr));
+            // from_chars: the number a person types never depends on the process locale.
+            double numero = 0.0;
+            if (std::from_chars(resto.data(), resto.data() + resto.size(), numero).ec == std::errc())
+                editdoub_introduce(c->editor, cnv_convierte(numero, c->editor->codigo_unidad, 0));
+        } else if (c->tipo == COMP_EDIT_ULONG) {
+            editulon_introduce(editulon_getEditULong(c), static_cast<u32>(std::strtoul(resto.c_str(), nullptr, 10)));
         } else {
             comp_setValor(c, static_cast<u32>(std::strtoul(resto.c_str(), nullptr, 10)));
         }

@@ -276,6 +276,8 @@ PLATAFORMA_API time_t rtm_convierte_fecha_a_time_t(const struct tm* tm);
 /* new UTF-16 decimal text of n with the separator between groups of three
  * digits (0: none): 1500 and '.' give "1.500". Free with widestr_nousar_destruye. */
 PLATAFORMA_API char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles);
+/* The same as a new 8-bit text (free with ravostr_destruye): 1500 and '.' give "1.500". */
+PLATAFORMA_API char* num_ulong_a_string(u32 n, char separador_miles);
 
 /* ==== At-exit release of strings cached by modules (alsalir_) ==== */
 

@@ -48,13 +48,14 @@ PLATAFORMA_API void gesaviso_pon_fichero(const char16_t* ruta_opc);
  * "arrancado=0|1" lines, rewritten whole through a new file and a rename. No
  * system service is touched: starting one runs nothing; the service keeps
  * running when its executable is an existing executable file, otherwise it
- * stops at once. A path holding a line break is refused. A usable service name is 1..256 bytes of UTF-8 without
- * control characters, '/', '\' or ':' and is not "." or "..", so it never
- * names a file outside the folder; another name is reported ("nombre de
- * servicio valido") and treated as not installed. A NULL name or path is
- * reported ("(nombre) != NULL", "(ruta) != NULL"). The operations that change
- * a service need the right named for them (rvservic_pon_permisos); without it,
- * or when the registry cannot be written, they answer FALSO and change nothing. */
+ * stops at once. A path holding a line break is refused. A usable service
+ * name is 1..246 bytes of UTF-8 without control characters, '/', '\' or ':'
+ * and is not "." or "..", so it never names a file outside the folder;
+ * another name is reported ("nombre de servicio valido") and treated as not
+ * installed. A NULL name or path is reported ("(nombre) != NULL",
+ * "(ruta) != NULL"). The operations that change a service need the right
+ * named for them (rvservic_pon_permisos); without it, or when the registry
+ * cannot be written, they answer FALSO and change nothing. */
 
 #define RVSERVIC_PERMISO_INSTALAR 1u
 #define RVSERVIC_PERMISO_MODIFICAR 2u

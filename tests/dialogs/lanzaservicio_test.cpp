@@ -18,6 +18,7 @@
 #include "ravodir.h"
 #include "ravomsgs.h"
 #include "ravostr.h"
+#include "rutas_prueba.h"
 #include "rvassert.h"
 #include "tolvawin.h"
 #include "widgetry.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr const char* TAG = "test";
-
-std::u16string toma(char16_t* s)
-{
-    std::u16string r = s != nullptr ? std::u16string(s) : u"<NULL>";
-    widestr_nousar_destruye(&s, TAG, __LINE__);
-    return r;
-}
 
 std::u16string msg_permisos(const std::u16string& servicio)
 {

@@ -141,4 +141,29 @@ TEST(IconosIncorporados, FormatoDelFicheroDeIcono)
     EXPECT_NE(todos[0], todos[2]);
 }
 
+// A few pixels of the program icon, as seen from the top-left corner: the
+// colour rows run bottom first and the left pixel is the high nibble.
+TEST(IconosIncorporados, PixelesDelIconoDelPrograma)
+{
+    imagen_t* imagen = tricobas_programa();
+    const std::vector<u8> b = bytes_de(imagen);
+    imagen_destruye(&imagen);
+    ASSERT_EQ(b.size(), 318u);
+    struct Pixel {
+        size_t fila, x;
+        u8 color;
+        bool transparente;
+    } pixeles[] = {
+        {0, 0, 0, true}, {1, 0, 0, false}, {2, 1, 2, false}, {2, 12, 15, false}, {2, 13, 0, false},
+        {4, 1, 8, false}, {5, 14, 7, false}, {15, 15, 0, true},
+    };
+    for (const auto& p : pixeles) {
+        const size_t fila_fichero = 15 - p.fila;
+        const u8 par = b[126 + 8 * fila_fichero + p.x / 2];
+        EXPECT_EQ(p.x % 2 == 0 ? par >> 4 : par & 15, p.color) << p.fila << "," << p.x;
+        EXPECT_EQ(((b[254 + 4 * fila_fichero + p.x / 8] >> (7 - p.x % 8)) & 1) == 1, p.transparente)
+            << p.fila << "," << p.x;
+    }
+}
+
 }  // namespace

@@ -156,6 +156,64 @@ TEST(OpenFiles, AMissingFileGivesNullQuietlyAndBadArgumentsAreReported)
     EXPECT_EQ(lc_fclose(nullptr), 0);
 }
 
+// Callers hand a directory's path on as if it were a file's; it must come
+// back as a file that cannot be opened, never as a stream that fails later.
+TEST(OpenFiles, ADirectoryCannotBeOpenedAsAFileInAnyMode)
+{
+    DirectorioPrueba dir;
+    fs::create_directory(dir.fichero("carpeta"));
+    const std::string ruta = dir.fichero("carpeta");
+    const std::u16string ruta_u = dir.fichero_u("carpeta");
+    CapturaInformes captura;
+    for (const char* modo : {"rb", "r", "rt", "r+b", "wb", "a"}) {
+        SCOPED_TRACE(modo);
+        EXPECT_EQ(f_lc_fopen(ruta.c_str(), modo, "prueba", __LINE__), nullptr);
+        std::u16string modo_u(modo, modo + std::strlen(modo));
+        EXPECT_EQ(f_lc_fopen_u(ruta_u.c_str(), modo_u.c_str(), "prueba", __LINE__), nullptr);
+    }
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    EXPECT_EQ(fichmem_lee_unicode(ruta_u.c_str()), nullptr);
+    EXPECT_TRUE(fs::is_directory(ruta));
+}
+
+// The tag and line an opening call receives are the caller's: its reports
+// point at the call, not at the I/O layer.
+TEST(OpenFiles, ReportsOfTheOpeningCallsCarryTheCallersTagAndLine)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("x");
+    const std::u16string ruta_u = dir.fichero_u("x");
+    struct Caso {
+        const char* nombre;
+        std::function<FILE*()> abre;
+        int linea;
+    };
+    const std::vector<Caso> casos = {
+        {"8-bit NULL path", [] { return f_lc_fopen(nullptr, "rb", "llamador.c (X.DLL)", 11); }, 11},
+        {"8-bit bad mode", [&] { return f_lc_fopen(ruta.c_str(), "q", "llamador.c (X.DLL)", 12); }, 12},
+        {"UTF-16 NULL mode", [&] { return f_lc_fopen_u(ruta_u.c_str(), nullptr, "llamador.c (X.DLL)", 13); }, 13},
+        {"UTF-16 bad mode", [&] { return f_lc_fopen_u(ruta_u.c_str(), u"+w", "llamador.c (X.DLL)", 14); }, 14},
+        {"no-follow NULL path", [] { return f_lc_fopen_u_sin_enlaces(nullptr, u"wb", "llamador.c (X.DLL)", 15); }, 15},
+        {"no-follow bad mode",
+         [&] { return f_lc_fopen_u_sin_enlaces(ruta_u.c_str(), u"z", "llamador.c (X.DLL)", 16); }, 16},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CapturaInformes captura;
+        EXPECT_EQ(caso.abre(), nullptr);
+        ASSERT_EQ(captura.cuenta(), 1u) << captura.resumen();
+        EXPECT_EQ(captura.informes()[0].etiqueta, "llamador.c (X.DLL)");
+        EXPECT_EQ(captura.informes()[0].linea, caso.linea);
+    }
+
+    fs::create_symlink(dir.fichero("destino"), dir.fichero("enlace"));
+    CapturaInformes captura;
+    EXPECT_EQ(f_lc_fopen_u_sin_enlaces(dir.fichero_u("enlace").c_str(), u"wb", "llamador.c (X.DLL)", 17), nullptr);
+    ASSERT_EQ(captura.cuenta("fichero sin enlaces"), 1u) << captura.resumen();
+    EXPECT_EQ(captura.informes()[0].etiqueta, "llamador.c (X.DLL)");
+    EXPECT_EQ(captura.informes()[0].linea, 17);
+}
+
 // ---- Opening without following links ----
 
 TEST(OpenWithoutLinks, APlantedSymlinkOrSpecialFileIsRefusedAndItsTargetLeftAlone)
