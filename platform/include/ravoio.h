@@ -23,8 +23,8 @@ RV_EXTERN_C_BEGIN
 
 /* ---- Opening and closing ---- */
 
-/* The open file, or NULL when it cannot be opened (not reported: callers
- * test, or hand NULL on to the readers and writers, which report it). NULL
+/* The open file, or NULL when it cannot be opened, a directory included (not
+ * reported: callers test, or hand NULL on to the readers and writers, which report it). NULL
  * path or mode, or a bad mode: reported, NULL. Close with lc_fclose. */
 PLATAFORMA_API FILE* f_lc_fopen(const char* ruta, const char* modo, const char* etiqueta, int linea);
 /* The same with a UTF-16 path and mode. */

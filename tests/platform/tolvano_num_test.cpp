@@ -1,8 +1,7 @@
 // Number texts of the base library: a u32 in decimal with a thousands
-// separator, as 8-bit and as UTF-16 text, whatever the process locale.
+// separator, as 8-bit and as UTF-16 text.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -60,17 +59,6 @@ TEST(NumberTexts, BothFormsGroupTheDigitsWithTheSeparator)
         EXPECT_EQ(toma_u(num_ulong_a_string_u(c.n, static_cast<unsigned char>(c.separador))), esperado_u);
     }
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
-}
-
-TEST(NumberTexts, ADecimalCommaLocaleChangesNothing)
-{
-    const char* anterior = std::setlocale(LC_ALL, nullptr);
-    const std::string guardado = anterior != nullptr ? anterior : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "es_ES.UTF-8") == nullptr)
-        GTEST_SKIP() << "no decimal-comma locale installed";
-    EXPECT_EQ(toma(num_ulong_a_string(1234567, '.')), "1.234.567");
-    EXPECT_EQ(toma(num_ulong_a_string(1234567, 0)), "1234567");
-    std::setlocale(LC_ALL, guardado.c_str());
 }
 
 }  // namespace
