@@ -378,6 +378,15 @@ void i_doble_click_lista(evento_t* evento, void* dato)
         dialogo_cierra(dialogo, 1);
 }
 
+// The selection list in its panel: a double click on an entry chooses it and accepts the dialog.
+panel_t* i_con_lista_seleccion(panel_t* panel, comp_t* lista, u32* seleccion)
+{
+    bloque_parametros* dato = ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(seleccion));
+    lista_anadeReceptorDobleClick(lista, rcpcomp_creaConDato(i_doble_click_lista, dato, 0));
+    panel_anadeEnBorde(panel, lista, 0);
+    return panel;
+}
+
 // Owned UTF-16 string arrays released with the object.
 class Cadenas {
 public:
@@ -890,11 +899,8 @@ u16 dlginfo2_selecciona_elemento_lista(dialogo_t* dlgPadre, void* dato, const ch
     panel_t* panel = panel_creaConDisposicion("dlginfo2_panel_seleccion", dispborde_crea());
     comp_t* lista = lista_crea("dlginfo2_lista_seleccion", static_cast<CADENA>(entradas), dato, 0, nullptr, 150, 200,
                                0, seleccion);
-    lista_anadeReceptorDobleClick(lista, rcpcomp_creaConDato(i_doble_click_lista,
-                                                             ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(seleccion)),
-                                                             0));
-    panel_anadeEnBorde(panel, lista, 0);
-    return dlgokcan_lanzaDialogoAceptado("dlginfo2_seleccion", dlgPadre, titulo, panel);
+    return dlgokcan_lanzaDialogoAceptado("dlginfo2_seleccion", dlgPadre, titulo,
+                                         i_con_lista_seleccion(panel, lista, seleccion));
 }
 
 u16 dlginfo2_selecciona_elemento_lista_u(dialogo_t* dlgPadre, void* dato, const char16_t* titulo, void* entradas,
@@ -907,11 +913,8 @@ u16 dlginfo2_selecciona_elemento_lista_u(dialogo_t* dlgPadre, void* dato, const 
     panel_t* panel = panel_creaConDisposicion("dlginfo2_panel_seleccion", dispborde_crea());
     comp_t* lista = lista_crea_u("dlginfo2_lista_seleccion", static_cast<CADENA_u>(entradas), dato, 0, nullptr, 150,
                                  200, 0, seleccion, nullptr);
-    lista_anadeReceptorDobleClick(lista, rcpcomp_creaConDato(i_doble_click_lista,
-                                                             ravospy_parametro(1, static_cast<u32>(8), static_cast<void*>(seleccion)),
-                                                             0));
-    panel_anadeEnBorde(panel, lista, 0);
-    return dlgokcan_lanzaDialogoAceptado_u("dlginfo2_seleccion", dlgPadre, titulo, panel);
+    return dlgokcan_lanzaDialogoAceptado_u("dlginfo2_seleccion", dlgPadre, titulo,
+                                           i_con_lista_seleccion(panel, lista, seleccion));
 }
 
 }  // extern "C"

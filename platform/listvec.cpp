@@ -131,6 +131,31 @@ bool cabe_uno_mas(u32 n, int linea)
     return false;
 }
 
+// An insertion may also go right after the last element.
+bool posicion_dentro(u32 i, u32 n, int linea)
+{
+    if (i <= n)
+        return true;
+    error_interno("indice <= num_elems", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+bool reduccion_valida(u32 nuevo, u32 n, int linea)
+{
+    if (nuevo <= n)
+        return true;
+    error_interno("n <= num_elems", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
+bool caben(u32 cuantos, u32 n, int linea)
+{
+    if (cuantos <= k_max_elems - n)
+        return true;
+    error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
 template <class A>
 A* crea(u32 n, u32 por_elemento = 1)
 {
@@ -220,16 +245,7 @@ struct Textos {
 
     static void inserta_propio(A* a, u32 i, C* s, int linea)
     {
-        if (!hay_array(a, linea)) {
-            libera_texto(s);
-            return;
-        }
-        if (i > a->n) {
-            error_interno("indice <= num_elems", ETIQUETA_MODULO, linea, 0);
-            libera_texto(s);
-            return;
-        }
-        if (!cabe_uno_mas(a->n, linea)) {
+        if (!hay_array(a, linea) || !posicion_dentro(i, a->n, linea) || !cabe_uno_mas(a->n, linea)) {
             libera_texto(s);
             return;
         }
@@ -277,13 +293,7 @@ struct Textos {
             error_interno("(cadena) != NULL", ETIQUETA_MODULO, linea, 0);
             return;
         }
-        if (!hay_array(a, linea))
-            return;
-        if (i > a->n) {
-            error_interno("indice <= num_elems", ETIQUETA_MODULO, linea, 0);
-            return;
-        }
-        if (!cabe_uno_mas(a->n, linea))
+        if (!hay_array(a, linea) || !posicion_dentro(i, a->n, linea) || !cabe_uno_mas(a->n, linea))
             return;
         C* propio = *s;
         *s = nullptr;
@@ -300,12 +310,8 @@ struct Textos {
 
     static void reduce(A* a, u32 n, int linea)
     {
-        if (!hay_array(a, linea))
+        if (!hay_array(a, linea) || !reduccion_valida(n, a->n, linea))
             return;
-        if (n > a->n) {
-            error_interno("n <= num_elems", ETIQUETA_MODULO, linea, 0);
-            return;
-        }
         for (u32 i = n; i < a->n; ++i)
             libera_texto(a->d[i]);
         a->n = n;
@@ -317,10 +323,8 @@ struct Textos {
             return;
         // Counted first: origen may be destino, which grows meanwhile.
         u32 cuantos = origen->n;
-        if (cuantos > k_max_elems - destino->n) {
-            error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, linea, 0);
+        if (!caben(cuantos, destino->n, linea))
             return;
-        }
         destino->reserva(static_cast<size_t>(destino->n) + cuantos);
         for (u32 i = 0; i < cuantos; ++i)
             destino->d[destino->n++] = copia_texto(origen->d[i], linea);
@@ -377,13 +381,7 @@ struct Valores {
 
     static void inserta(A* a, u32 i, const T* v, int linea)
     {
-        if (!hay_array(a, linea))
-            return;
-        if (i > a->n) {
-            error_interno("indice <= num_elems", ETIQUETA_MODULO, linea, 0);
-            return;
-        }
-        if (!cabe_uno_mas(a->n, linea))
+        if (!hay_array(a, linea) || !posicion_dentro(i, a->n, linea) || !cabe_uno_mas(a->n, linea))
             return;
         if (i == a->n) {
             a->reserva((static_cast<size_t>(a->n) + 1) * ancho);
@@ -402,12 +400,8 @@ struct Valores {
 
     static void reduce(A* a, u32 n, int linea)
     {
-        if (!hay_array(a, linea))
+        if (!hay_array(a, linea) || !reduccion_valida(n, a->n, linea))
             return;
-        if (n > a->n) {
-            error_interno("n <= num_elems", ETIQUETA_MODULO, linea, 0);
-            return;
-        }
         a->n = n;
     }
 
@@ -416,10 +410,8 @@ struct Valores {
         if (!hay_array(destino, linea) || !hay_array(origen, linea))
             return;
         u32 cuantos = origen->n;
-        if (cuantos > k_max_elems - destino->n) {
-            error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, linea, 0);
+        if (!caben(cuantos, destino->n, linea))
             return;
-        }
         if (cuantos == 0)
             return;  // an empty source may have no buffer at all
         destino->reserva((static_cast<size_t>(destino->n) + cuantos) * ancho);
@@ -636,13 +628,7 @@ void arr_AppendPunteroConTipo(PunteroConTipo array, void* p)
 
 void arr_InsertarPunteroConTipo(PunteroConTipo array, u32 i, void* p)
 {
-    if (!hay_array(array, __LINE__))
-        return;
-    if (i > array->n) {
-        error_interno("indice <= num_elems", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (!cabe_uno_mas(array->n, __LINE__))
+    if (!hay_array(array, __LINE__) || !posicion_dentro(i, array->n, __LINE__) || !cabe_uno_mas(array->n, __LINE__))
         return;
     abre_hueco(array, i, 1);
     array->d[i] = p;
@@ -657,12 +643,8 @@ void arr_BorrarPunteroConTipo(PunteroConTipo array, u32 i)
 
 void arr_ReduceTamanyoEstructurasConTipo(PunteroConTipo array, u32 n, arr_destructor_t destructor_opc)
 {
-    if (!hay_array(array, __LINE__))
+    if (!hay_array(array, __LINE__) || !reduccion_valida(n, array->n, __LINE__))
         return;
-    if (n > array->n) {
-        error_interno("n <= num_elems", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
     // From the end, shrinking the count first: a destructor that looks at the
     // array never sees a freed element.
     while (array->n > n) {
@@ -865,13 +847,7 @@ void arr_SetBIT(ArrayBIT array, u32 i, u16 v)
 
 void arr_InsertarBIT(ArrayBIT array, u32 i, u16 v)
 {
-    if (!hay_array(array, __LINE__))
-        return;
-    if (i > array->n) {
-        error_interno("indice <= num_elems", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (!cabe_uno_mas(array->n, __LINE__))
+    if (!hay_array(array, __LINE__) || !posicion_dentro(i, array->n, __LINE__) || !cabe_uno_mas(array->n, __LINE__))
         return;
     u32 n = array->n;
     redimensiona_bits(array, n + 1);
@@ -897,12 +873,8 @@ void arr_BorrarBIT(ArrayBIT array, u32 i)
 
 void arr_ReduceTamanyoBIT(ArrayBIT array, u32 n)
 {
-    if (!hay_array(array, __LINE__))
+    if (!hay_array(array, __LINE__) || !reduccion_valida(n, array->n, __LINE__))
         return;
-    if (n > array->n) {
-        error_interno("n <= num_elems", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
     redimensiona_bits(array, n);
 }
 
@@ -912,10 +884,8 @@ void arr_ConcatenaBIT(ArrayBIT destino, ArrayBIT origen)
         return;
     u32 cuantos = origen->n;
     u32 base = destino->n;
-    if (cuantos > k_max_elems - base) {
-        error_interno("num_elems < ULONG_MAX", ETIQUETA_MODULO, __LINE__, 0);
+    if (!caben(cuantos, base, __LINE__))
         return;
-    }
     redimensiona_bits(destino, base + cuantos);
     for (u32 k = 0; k < cuantos; ++k)
         pon_bit(destino, base + k, bit(origen, k));

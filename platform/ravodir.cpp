@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "listvec.h"
@@ -578,6 +579,30 @@ std::string_view sin_punto(const char* extension)
     return e;
 }
 
+// Both widths share one check; code units compare unsigned, so 8-bit characters above 0x7F pass as letters do.
+template <class C>
+bool_t path_valido(std::basic_string_view<C> r, bool_t es_directorio)
+{
+    if (r.empty() || r.size() >= 260)
+        return FALSO;
+    auto unidad = [&r](size_t i) { return static_cast<u32>(static_cast<std::make_unsigned_t<C>>(r[i])); };
+    for (size_t i = 0; i < r.size(); ++i) {
+        const u32 c = unidad(i);
+        if (c < 32 || (c < 128 && std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos))
+            return FALSO;
+        if (c == ':') {
+            const u32 d = unidad(0);
+            const bool es_unidad = i == 1 && ((d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z'));
+            if (!es_unidad)
+                return FALSO;
+        }
+    }
+    const u32 ultimo = unidad(r.size() - 1);
+    if ((ultimo == '\\' || ultimo == '/') && es_directorio != CIERTO && r.size() > 1)
+        return FALSO;
+    return CIERTO;
+}
+
 }  // namespace
 
 extern "C" {
@@ -599,23 +624,7 @@ bool_t rdir_path_valido(const char* ruta, bool_t es_directorio)
         error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return FALSO;
     }
-    std::string_view r(ruta);
-    if (r.empty() || r.size() >= 260)
-        return FALSO;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(r[i]);
-        if (c < 32 || std::string_view("<>\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
-            return FALSO;
-        if (c == ':') {
-            const bool unidad = i == 1 && ((r[0] >= 'a' && r[0] <= 'z') || (r[0] >= 'A' && r[0] <= 'Z'));
-            if (!unidad)
-                return FALSO;
-        }
-    }
-    const char ultimo = r.back();
-    if ((ultimo == '\\' || ultimo == '/') && es_directorio != CIERTO && r.size() > 1)
-        return FALSO;
-    return CIERTO;
+    return path_valido(std::string_view(ruta), es_directorio);
 }
 
 bool_t rdir_path_valido_UNICODE(const char16_t* ruta, bool_t es_directorio)
@@ -624,23 +633,7 @@ bool_t rdir_path_valido_UNICODE(const char16_t* ruta, bool_t es_directorio)
         error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return FALSO;
     }
-    std::u16string_view r(ruta);
-    if (r.empty() || r.size() >= 260)
-        return FALSO;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const char16_t c = r[i];
-        if (c < 32 || std::u16string_view(u"<>\"|?*").find(c) != std::u16string_view::npos)
-            return FALSO;
-        if (c == u':') {
-            const bool unidad = i == 1 && ((r[0] >= u'a' && r[0] <= u'z') || (r[0] >= u'A' && r[0] <= u'Z'));
-            if (!unidad)
-                return FALSO;
-        }
-    }
-    const char16_t ultimo = r.back();
-    if ((ultimo == u'\\' || ultimo == u'/') && es_directorio != CIERTO && r.size() > 1)
-        return FALSO;
-    return CIERTO;
+    return path_valido(std::u16string_view(ruta), es_directorio);
 }
 
 bool_t rdir_existe_directorio(const char* ruta)

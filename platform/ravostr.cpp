@@ -371,6 +371,17 @@ struct Especificacion {
     Tam tam = Tam::ninguno;
 };
 
+// The sign column of a signed conversion: '-', or what the '+' and ' ' flags ask for.
+void pon_signo(char* prefijo, size_t& np, bool negativo, const Especificacion& e)
+{
+    if (negativo)
+        prefijo[np++] = '-';
+    else if (e.signo)
+        prefijo[np++] = '+';
+    else if (e.blanco)
+        prefijo[np++] = ' ';
+}
+
 // Writes [prefijo][relleno][cuerpo] to the width: blanks on the left, zeros
 // after the prefix (sign, "0x") when asked and allowed, or blanks on the right.
 template <class C>
@@ -406,14 +417,8 @@ void formatea_entero(Salida<C>& out, const Especificacion& e, bool negativo, u64
     size_t ceros = e.precision > 0 && static_cast<size_t>(e.precision) > nd ? e.precision - nd : 0;
     char prefijo[3];
     size_t np = 0;
-    if (con_signo) {
-        if (negativo)
-            prefijo[np++] = '-';
-        else if (e.signo)
-            prefijo[np++] = '+';
-        else if (e.blanco)
-            prefijo[np++] = ' ';
-    }
+    if (con_signo)
+        pon_signo(prefijo, np, negativo, e);
     if (e.alterno && base == 8 && ceros == 0 && (nd == 0 || digitos[0] != '0'))
         ceros = 1;
     if (e.alterno && base == 16 && magnitud != 0) {
@@ -496,12 +501,7 @@ void formatea_real(Salida<C>& out, const Especificacion& e, double v, char conve
     double a = std::fabs(v);
     char prefijo[4];
     size_t np = 0;
-    if (negativo)
-        prefijo[np++] = '-';
-    else if (e.signo)
-        prefijo[np++] = '+';
-    else if (e.blanco)
-        prefijo[np++] = ' ';
+    pon_signo(prefijo, np, negativo, e);
     if (!std::isfinite(a)) {
         const char* t = std::isnan(a) ? (mayus ? "NAN" : "nan") : (mayus ? "INF" : "inf");
         emite(out, e, prefijo, np, t, 3, 0, false);
@@ -954,21 +954,6 @@ char* cad_subcadena_inicial(const char* cadena, u16 n)
     return copia(cadena, ::strnlen(cadena, n));
 }
 
-char* cad_pad_cadena_izq(const char* cadena, u32 ancho)
-{
-    if (!PRESENTE(cadena))
-        return nullptr;
-    size_t n = longitud(cadena);
-    if (n >= ancho)
-        return cabe(n + 1, 1, ETIQUETA_MODULO, __LINE__) ? copia(cadena, n) : nullptr;
-    if (!cabe(static_cast<size_t>(ancho) + 1, 1, ETIQUETA_MODULO, __LINE__))
-        return nullptr;
-    char* s = nueva_cadena<char>(ancho);
-    std::memset(s, ' ', ancho - n);
-    std::memcpy(s + (ancho - n), cadena, n);
-    return s;
-}
-
 // ---- Padding and word lists of the listing formatter ----
 
 // new: izquierda blanks, the text, then blanks up to ancho (the caller has
@@ -981,6 +966,16 @@ static char* rellena_hasta(const char* cadena, size_t n, u32 ancho, size_t izqui
     std::memset(s, ' ', ancho);
     std::memcpy(s + izquierda, cadena, n);
     return s;
+}
+
+char* cad_pad_cadena_izq(const char* cadena, u32 ancho)
+{
+    if (!PRESENTE(cadena))
+        return nullptr;
+    size_t n = longitud(cadena);
+    if (n >= ancho)
+        return cabe(n + 1, 1, ETIQUETA_MODULO, __LINE__) ? copia(cadena, n) : nullptr;
+    return rellena_hasta(cadena, n, ancho, ancho - n);
 }
 
 char* cad_pad_cadena(const char* cadena, u32 ancho)
@@ -1063,11 +1058,9 @@ void ravostr_destruyeListaCadenas(char*** lista, u32 num_cadenas)
 
 char* nousar_formatea(const char* formato, ...)
 {
-    if (!PRESENTE(formato))
-        return nullptr;
     va_list ap;
     va_start(ap, formato);
-    char* s = formatea(formato, ap);
+    char* s = nousar_formateav(formato, ap);
     va_end(ap);
     return s;
 }
@@ -1248,11 +1241,9 @@ char16_t* widestr_nousar_subcadena_anterior(const char16_t* texto, const char16_
 
 char16_t* copiaforu_nousar_formatea(const char16_t* formato, ...)
 {
-    if (!PRESENTE(formato))
-        return nullptr;
     va_list ap;
     va_start(ap, formato);
-    char16_t* s = formatea(formato, ap);
+    char16_t* s = copiaforu_nousar_formateav(formato, ap);
     va_end(ap);
     return s;
 }

@@ -1480,20 +1480,20 @@ size_t lee_ansi_c(std::u16string_view texto, size_t i, bool* correcta, bool* lit
         *correcta = true;
         return 2;
     }
-    while (j < texto.size() && es_de(texto[j], u"-+ #0"))
-        ++j;
-    if (j < texto.size() && texto[j] == u'*')
-        ++j;
-    else
-        while (j < texto.size() && es_digito(texto[j]))
-            ++j;
-    if (j < texto.size() && texto[j] == u'.') {
-        ++j;
+    // A width or a precision: '*' or a run of digits.
+    auto salta_cuenta = [&] {
         if (j < texto.size() && texto[j] == u'*')
             ++j;
         else
             while (j < texto.size() && es_digito(texto[j]))
                 ++j;
+    };
+    while (j < texto.size() && es_de(texto[j], u"-+ #0"))
+        ++j;
+    salta_cuenta();
+    if (j < texto.size() && texto[j] == u'.') {
+        ++j;
+        salta_cuenta();
     }
     static constexpr std::u16string_view kTamanos[] = {u"I64", u"I32", u"hh", u"ll", u"h", u"l", u"L",
                                                        u"I", u"w", u"z", u"j", u"t"};

@@ -21,6 +21,18 @@
 
 namespace {
 
+// The folder or file a test puts in place of the default; none brings the default back.
+void pon_lugar(std::optional<std::string>& lugar, const char16_t* ruta_opc)
+{
+    if (ruta_opc == nullptr) {
+        lugar.reset();
+        return;
+    }
+    std::string local;
+    ravoio_int::ruta_local_utf16(ruta_opc, local);
+    lugar = local;
+}
+
 std::optional<std::string> g_papelera;
 
 std::string directorio_papelera()
@@ -180,13 +192,7 @@ bool_t shellop_enviar_ficheros_a_papelera_reciclaje(void* ventana_opc, CADENA_u 
 
 void shellop_pon_directorio_papelera(const char16_t* directorio_opc)
 {
-    if (directorio_opc == nullptr) {
-        g_papelera.reset();
-        return;
-    }
-    std::string local;
-    ravoio_int::ruta_local_utf16(directorio_opc, local);
-    g_papelera = local;
+    pon_lugar(g_papelera, directorio_opc);
 }
 
 /* ==== Persistent answers (gesaviso_) ==== */
@@ -306,13 +312,7 @@ bool_t gesaviso_graba_valor_de_no_volver_a_mostrar(const char* clave, u16 valor)
 
 void gesaviso_pon_fichero(const char16_t* ruta_opc)
 {
-    if (ruta_opc == nullptr) {
-        g_fichero_avisos.reset();
-        return;
-    }
-    std::string local;
-    ravoio_int::ruta_local_utf16(ruta_opc, local);
-    g_fichero_avisos = local;
+    pon_lugar(g_fichero_avisos, ruta_opc);
 }
 
 /* ==== Windows services (rvservic_) ==== */
@@ -520,13 +520,7 @@ bool_t rvservic_desinstala_servicio_si_hay_permisos(const char16_t* nombre)
 
 void rvservic_pon_directorio_estado(const char16_t* directorio_opc)
 {
-    if (directorio_opc == nullptr) {
-        g_dir_servicios.reset();
-        return;
-    }
-    std::string local;
-    ravoio_int::ruta_local_utf16(directorio_opc, local);
-    g_dir_servicios = local;
+    pon_lugar(g_dir_servicios, directorio_opc);
 }
 
 void rvservic_pon_permisos(u32 permisos)

@@ -34,8 +34,13 @@ void sumidero_por_defecto(const dlgavis_notificacion_t* n, void*)
 dlgavis_sumidero_t g_sumidero = sumidero_por_defecto;
 void* g_dato = nullptr;
 
-void notifica(dlgavis_tipo_t tipo, dialogo_t* padre, const char* texto, const char16_t* texto_u)
+// Exactly one of the two texts is given; a notice without it is refused unseen.
+void notifica(dlgavis_tipo_t tipo, dialogo_t* padre, const char* texto, const char16_t* texto_u, int linea)
 {
+    if (texto == nullptr && texto_u == nullptr) {
+        error_interno("(texto) != NULL", ETIQUETA_MODULO, linea, 0);
+        return;
+    }
     dlgavis_notificacion_t n{tipo, padre, texto, texto_u};
     g_sumidero(&n, g_dato);
 }
@@ -57,29 +62,17 @@ void dlgavis_pon_sumidero(dlgavis_sumidero_t sumidero, void* dato, dlgavis_sumid
 
 void dlgavis_aviso(dialogo_t* padre_opc, const char* texto)
 {
-    if (texto == nullptr) {
-        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    notifica(DLGAVIS_AVISO, padre_opc, texto, nullptr);
+    notifica(DLGAVIS_AVISO, padre_opc, texto, nullptr, __LINE__);
 }
 
 void dlgavis_aviso_u(dialogo_t* padre_opc, const char16_t* texto)
 {
-    if (texto == nullptr) {
-        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    notifica(DLGAVIS_AVISO_U, padre_opc, nullptr, texto);
+    notifica(DLGAVIS_AVISO_U, padre_opc, nullptr, texto, __LINE__);
 }
 
 void dlgavis_fallo_u(dialogo_t* padre_opc, const char16_t* texto)
 {
-    if (texto == nullptr) {
-        error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    notifica(DLGAVIS_FALLO_U, padre_opc, nullptr, texto);
+    notifica(DLGAVIS_FALLO_U, padre_opc, nullptr, texto, __LINE__);
 }
 
 }  // extern "C"
@@ -217,6 +210,56 @@ void acoge(panel_t* panel, comp_t* hijo, int linea)
     }
     hijo->padre = &panel->comp;
     panel->hijos.push_back(hijo);
+}
+
+// A number editor reports each missing argument and is still made, over neutral stand-ins.
+void comprueba_editor(const void* nombre, const void* variable, const void* etiqueta, int linea)
+{
+    if (nombre == nullptr)
+        error_interno("(nombre) != NULL", ETIQUETA_MODULO, linea, 0);
+    if (variable == nullptr)
+        error_interno("(variable) != NULL", ETIQUETA_MODULO, linea, 0);
+    if (etiqueta == nullptr)
+        error_interno("(etiqueta) != NULL", ETIQUETA_MODULO, linea, 0);
+}
+
+bool es_de_tipo(const comp_t* comp, comp_tipo_t tipo, const char* condicion, int linea)
+{
+    if (comp == nullptr) {
+        error_interno("(comp) != NULL", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    if (comp->tipo != tipo) {
+        error_interno(condicion, ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    return true;
+}
+
+// Hands a receptor over to its owner: one already owned is refused and left alone; one offered to no owner is
+// freed, as ownership passed with the call. True when the caller may keep it.
+bool acepta_receptor(receptor_t* receptor, bool hay_dueno, const char* cond_dueno, int linea,
+                     bool exige_seleccion = false)
+{
+    if (receptor == nullptr) {
+        error_interno("(receptor) != NULL", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    if (receptor->enganchado) {
+        error_interno("!receptor->enganchado", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    if (exige_seleccion && !receptor->de_seleccion) {
+        error_interno("receptor_es_de_seleccion", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    if (!hay_dueno) {
+        error_interno(cond_dueno, ETIQUETA_MODULO, linea, 0);
+        libera_receptor(receptor);
+        return false;
+    }
+    receptor->enganchado = true;
+    return true;
 }
 
 const comp_t* busca(const panel_t* panel, std::string_view nombre)
@@ -380,19 +423,8 @@ const char* comp_getTexto(const comp_t* comp)
 
 void comp_anadeReceptorAccion(comp_t* comp, receptor_t* receptor)
 {
-    if (!RV_COMPRUEBA_TEXTO(receptor != nullptr, "(receptor) != NULL"))
-        return;
-    if (receptor->enganchado) {
-        error_interno("!receptor->enganchado", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        libera_receptor(receptor);
-        return;
-    }
-    receptor->enganchado = true;
-    comp->receptores.push_back(receptor);
+    if (acepta_receptor(receptor, comp != nullptr, "(comp) != NULL", __LINE__))
+        comp->receptores.push_back(receptor);
 }
 
 void comp_lanzaAccion(comp_t* comp)
@@ -417,12 +449,7 @@ comp_t* sttext_crea(const char* texto, u16 /*opciones*/)
 comp_t* nousar_editdoub_crea(const char* nombre, double* variable, double minimo, double maximo, double paso,
                              u16 codigo_unidad, const char* etiqueta, u16 ancho)
 {
-    if (nombre == nullptr)
-        error_interno("(nombre) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-    if (variable == nullptr)
-        error_interno("(variable) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-    if (etiqueta == nullptr)
-        error_interno("(etiqueta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    comprueba_editor(nombre, variable, etiqueta, __LINE__);
     comp_t* c = crea_comp(COMP_EDIT_DOUBLE, nombre, etiqueta);
     auto* e = new editdoub_t{};
     e->comp = c;
@@ -439,12 +466,8 @@ comp_t* nousar_editdoub_crea(const char* nombre, double* variable, double minimo
 
 editdoub_t* editdoub_getEditDouble(comp_t* comp)
 {
-    if (!RV_COMPRUEBA_TEXTO(comp != nullptr, "(comp) != NULL"))
+    if (!es_de_tipo(comp, COMP_EDIT_DOUBLE, "comp_tipo(comp) == COMP_EDIT_DOUBLE", __LINE__))
         return nullptr;
-    if (comp->tipo != COMP_EDIT_DOUBLE) {
-        error_interno("comp_tipo(comp) == COMP_EDIT_DOUBLE", ETIQUETA_MODULO, __LINE__, 0);
-        return nullptr;
-    }
     return comp->editor;
 }
 
@@ -584,19 +607,6 @@ namespace {
 
 using widgetry_fch::ext;
 
-bool es_de_tipo(const comp_t* comp, comp_tipo_t tipo, const char* condicion, int linea)
-{
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", ETIQUETA_MODULO, linea, 0);
-        return false;
-    }
-    if (comp->tipo != tipo) {
-        error_interno(condicion, ETIQUETA_MODULO, linea, 0);
-        return false;
-    }
-    return true;
-}
-
 comp_t* crea_calendario(const char* nombre, struct tm** fecha, modo_calendario modo, int linea)
 {
     if (nombre == nullptr)
@@ -690,21 +700,8 @@ receptor_t* rcpitsel_creaConDato(receptor_fnc_t fnc, bloque_parametros* dato_opc
 
 void comp_anadeReceptorSeleccion(comp_t* comp, receptor_t* receptor)
 {
-    if (!RV_COMPRUEBA_TEXTO(receptor != nullptr, "(receptor) != NULL"))
-        return;
-    if (receptor->enganchado) {
-        error_interno("!receptor->enganchado", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (!RV_COMPRUEBA_TEXTO(receptor->de_seleccion, "receptor_es_de_seleccion"))
-        return;
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        libera_receptor(receptor);
-        return;
-    }
-    receptor->enganchado = true;
-    ext(comp).seleccion.push_back(receptor);
+    if (acepta_receptor(receptor, comp != nullptr, "(comp) != NULL", __LINE__, true))
+        ext(comp).seleccion.push_back(receptor);
 }
 
 comp_t* evtitsel_getComponente(const evento_t* evento)
@@ -740,12 +737,7 @@ void* comp_getDato(const comp_t* comp, const char* tipo)
 comp_t* nousar_editulon_crea_u(const char* nombre, u32* variable, u32 minimo, u32 maximo, u32 paso,
                                u16 codigo_unidad, const char16_t* etiqueta, u16 ancho)
 {
-    if (nombre == nullptr)
-        error_interno("(nombre) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-    if (variable == nullptr)
-        error_interno("(variable) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-    if (etiqueta == nullptr)
-        error_interno("(etiqueta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    comprueba_editor(nombre, variable, etiqueta, __LINE__);
     comp_t* c = crea_comp(COMP_EDIT_ULONG, nombre, "");
     auto* e = new editulon_t{};
     e->comp = c;
@@ -1397,19 +1389,8 @@ void dialogo_setPanel(dialogo_t* dialogo, panel_t* panel)
 
 void dialogo_anadeReceptorVentana(dialogo_t* dialogo, receptor_t* receptor)
 {
-    if (!RV_COMPRUEBA_TEXTO(receptor != nullptr, "(receptor) != NULL"))
-        return;
-    if (receptor->enganchado) {
-        error_interno("!receptor->enganchado", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (dialogo == nullptr) {
-        error_interno("(dialogo) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        libera_receptor(receptor);
-        return;
-    }
-    receptor->enganchado = true;
-    dialogo->receptores_ventana.push_back(receptor);
+    if (acepta_receptor(receptor, dialogo != nullptr, "(dialogo) != NULL", __LINE__))
+        dialogo->receptores_ventana.push_back(receptor);
 }
 
 comp_t* dialogo_anadeBotonCierre_u(dialogo_t* dialogo, const char* nombre, const char16_t* texto,
@@ -2088,19 +2069,8 @@ receptor_t* rcpcomp_creaConDato(receptor_fnc_t fnc, bloque_parametros* dato_opc,
 
 void comp_anadeReceptorComp(comp_t* comp, receptor_t* receptor)
 {
-    if (!RV_COMPRUEBA_TEXTO(receptor != nullptr, "(receptor) != NULL"))
-        return;
-    if (receptor->enganchado) {
-        error_interno("!receptor->enganchado", ETIQUETA_MODULO, __LINE__, 0);
-        return;
-    }
-    if (comp == nullptr) {
-        error_interno("(comp) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        libera_receptor(receptor);
-        return;
-    }
-    receptor->enganchado = true;
-    ext_dlg(comp).receptores_comp.push_back({receptor->tipo_evento, receptor});
+    if (acepta_receptor(receptor, comp != nullptr, "(comp) != NULL", __LINE__))
+        ext_dlg(comp).receptores_comp.push_back({receptor->tipo_evento, receptor});
 }
 
 // Only the closing by the frame (1) is a window event here.
@@ -2153,36 +2123,21 @@ namespace {
 struct Bytes {
     const u8* p;
     u64 n;
-    bool le16(u64 i, u32* v) const
+    // `ancho` bytes from i, the least significant first unless `grande`.
+    bool lee(u64 i, u32 ancho, bool grande, u32* v) const
     {
-        if (i + 2 > n)
+        if (i + ancho > n)
             return false;
-        *v = static_cast<u32>(p[i]) | static_cast<u32>(p[i + 1]) << 8;
+        u32 r = 0;
+        for (u32 k = 0; k < ancho; ++k)
+            r |= static_cast<u32>(p[i + k]) << (8 * (grande ? ancho - 1 - k : k));
+        *v = r;
         return true;
     }
-    bool le32(u64 i, u32* v) const
-    {
-        if (i + 4 > n)
-            return false;
-        *v = static_cast<u32>(p[i]) | static_cast<u32>(p[i + 1]) << 8 | static_cast<u32>(p[i + 2]) << 16 |
-             static_cast<u32>(p[i + 3]) << 24;
-        return true;
-    }
-    bool be16(u64 i, u32* v) const
-    {
-        if (i + 2 > n)
-            return false;
-        *v = static_cast<u32>(p[i]) << 8 | static_cast<u32>(p[i + 1]);
-        return true;
-    }
-    bool be32(u64 i, u32* v) const
-    {
-        if (i + 4 > n)
-            return false;
-        *v = static_cast<u32>(p[i]) << 24 | static_cast<u32>(p[i + 1]) << 16 | static_cast<u32>(p[i + 2]) << 8 |
-             static_cast<u32>(p[i + 3]);
-        return true;
-    }
+    bool le16(u64 i, u32* v) const { return lee(i, 2, false, v); }
+    bool le32(u64 i, u32* v) const { return lee(i, 4, false, v); }
+    bool be16(u64 i, u32* v) const { return lee(i, 2, true, v); }
+    bool be32(u64 i, u32* v) const { return lee(i, 4, true, v); }
     bool empieza(u64 i, std::string_view firma) const
     {
         return i + firma.size() <= n && std::equal(firma.begin(), firma.end(), p + i,
