@@ -5,6 +5,7 @@
 
 #include <date/date.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "ravomem.h"
@@ -153,10 +154,21 @@ void BM_RegistroNuevo_ravomem(benchmark::State& state)
     }
 }
 
+// The same record from the C heap, for comparison with the memory layer's pool.
+void BM_RegistroNuevo_malloc(benchmark::State& state)
+{
+    for (auto _ : state) {
+        void* registro = std::malloc(sizeof(rkfecha_t));
+        benchmark::DoNotOptimize(registro);
+        std::free(registro);
+    }
+}
+
 BENCHMARK(BM_DiasDelAnyo_rkfecha)->Iterations(OPERACIONES);
 BENCHMARK(BM_DiasDelAnyo_date)->Iterations(OPERACIONES);
 BENCHMARK(BM_Vencimiento_rkfecha)->Iterations(OPERACIONES);
 BENCHMARK(BM_Vencimiento_date)->Iterations(OPERACIONES);
 BENCHMARK(BM_RegistroNuevo_ravomem)->Iterations(OPERACIONES);
+BENCHMARK(BM_RegistroNuevo_malloc)->Iterations(OPERACIONES);
 
 }  // namespace

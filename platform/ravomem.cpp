@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bloques_int.h"
 #include "rvassert.h"
 
 #define ETIQUETA_MODULO "ravomem"
@@ -17,21 +18,43 @@ namespace {
     std::abort();
 }
 
+// Small records come from the block pool; the rest, and every record when the
+// pool is off or used up, from the heap.
+inline void* nuevo_bloque(size_t bytes)
+{
+    if (bloques::EN_USO && bytes <= bloques::BLOQUE_MAXIMO) {
+        if (void* p = bloques::toma(bytes != 0 ? bytes : 1))
+            return p;
+    }
+    void* p = std::malloc(bytes != 0 ? bytes : 1);
+    if (p == nullptr)
+        sin_memoria(bytes);
+    return p;
+}
+
+inline void libera_bloque(void* p)
+{
+    if (!bloques::devuelve(p))
+        std::free(p);
+}
+
 }  // namespace
 
 extern "C" {
 
 void* ravospy_nousar_malloc(u32 size)
 {
-    void* p = std::malloc(size != 0 ? size : 1);
-    if (p == nullptr)
-        sin_memoria(size);
-    return p;
+    return nuevo_bloque(size);
 }
 
 void* ravospy_nousar_calloc(u32 count, u32 size)
 {
-    size_t bytes = static_cast<size_t>(count) * size;
+    const size_t bytes = static_cast<size_t>(count) * size;
+    if (bloques::EN_USO && bytes <= bloques::BLOQUE_MAXIMO) {
+        void* p = nuevo_bloque(bytes);
+        std::memset(p, 0, bytes);
+        return p;
+    }
     void* p = std::calloc(bytes != 0 ? bytes : 1, 1);
     if (p == nullptr)
         sin_memoria(bytes);
@@ -40,9 +63,20 @@ void* ravospy_nousar_calloc(u32 count, u32 size)
 
 void* ravospy_nousar_realloc(void* block, u32 bytes)
 {
-    void* p = std::realloc(block, bytes != 0 ? bytes : 1);
-    if (p == nullptr)
-        sin_memoria(bytes);
+    if (block == nullptr)
+        return nuevo_bloque(bytes);
+    const size_t capacidad = bloques::capacidad(block);
+    if (capacidad == 0) {
+        void* p = std::realloc(block, bytes != 0 ? bytes : 1);
+        if (p == nullptr)
+            sin_memoria(bytes);
+        return p;
+    }
+    if (bytes <= capacidad)
+        return block;
+    void* p = nuevo_bloque(bytes);
+    std::memcpy(p, block, capacidad);
+    libera_bloque(block);
     return p;
 }
 
@@ -50,7 +84,7 @@ void ravospy_nousar_free_pp(void** owner, u32)
 {
     if (owner == nullptr)
         return;
-    std::free(*owner);
+    libera_bloque(*owner);
     *owner = nullptr;
 }
 
@@ -135,7 +169,7 @@ void ravospy_libera_parametros(bloque_parametros** bloque)
 {
     if (bloque == nullptr || *bloque == nullptr)
         return;
-    std::free(reinterpret_cast<u64*>(*bloque) - 1);
+    libera_bloque(reinterpret_cast<u64*>(*bloque) - 1);
     *bloque = nullptr;
 }
 

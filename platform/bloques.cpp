@@ -1,0 +1,224 @@
+#include "bloques_int.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "ravotipos.h"
+
+namespace bloques {
+namespace {
+
+// Size classes of 8 bytes: 8, 16, ..., BLOQUE_MAXIMO.
+constexpr size_t PASO = 8;
+constexpr size_t NUM_CLASES = BLOQUE_MAXIMO / PASO;
+// A slab (LOSA bytes) holds blocks of one class; its class is found from its number.
+// Addresses reserved once; pages are only backed when first written. Smaller
+// reservations are tried when the system refuses this one.
+constexpr size_t RESERVA_MAXIMA = size_t{4} << 30;
+constexpr size_t RESERVA_MINIMA = size_t{64} << 20;
+constexpr size_t MAX_LOSAS = RESERVA_MAXIMA / LOSA;
+// Free blocks a thread keeps per class; beyond it they go to the shared depot,
+// so a thread that only frees what others make does not hoard them.
+constexpr u32 LIMITE_LOCAL = 4096;
+
+struct Libre {
+    Libre* siguiente;
+};
+
+// The region: base and size are set once, before any block exists, and only
+// read afterwards (a block reaches another thread only through the caller's
+// own synchronisation, which orders these reads after the writes).
+std::atomic<char*> g_base{nullptr};
+std::atomic<size_t> g_tamano{0};
+std::atomic<size_t> g_siguiente_losa{0};
+std::once_flag g_reserva;
+u8 g_clase_de_losa[MAX_LOSAS];
+
+struct Deposito {
+    std::mutex cerrojo;
+    Libre* cabeza = nullptr;
+};
+Deposito g_deposito[NUM_CLASES];
+
+// What one thread holds of each class: a free list and the unused end of its
+// current slab. Plain data, so reaching it costs no initialisation test.
+struct Clase {
+    Libre* libres;
+    Libre* ultimo;  // the list's last block, for handing the whole list on
+    u32 cuantos;
+    char* cursor;
+    char* fin;
+};
+struct Cache {
+    Clase clases[NUM_CLASES];
+    bool registrada;
+};
+thread_local Cache t_cache;
+
+pthread_key_t g_clave_hilo;
+std::once_flag g_clave_creada;
+
+constexpr size_t tamano_de_clase(size_t c)
+{
+    return (c + 1) * PASO;
+}
+
+void reserva()
+{
+    for (size_t tam = RESERVA_MAXIMA; tam >= RESERVA_MINIMA; tam /= 2) {
+        void* p = ::mmap(nullptr, tam, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p != MAP_FAILED) {
+            g_base.store(static_cast<char*>(p), std::memory_order_release);
+            g_tamano.store(tam, std::memory_order_release);
+            return;
+        }
+    }
+}
+
+void deposita(size_t c, Libre* cabeza, Libre* ultimo)
+{
+    std::lock_guard<std::mutex> cierre(g_deposito[c].cerrojo);
+    ultimo->siguiente = g_deposito[c].cabeza;
+    g_deposito[c].cabeza = cabeza;
+}
+
+[[gnu::noinline]] void vacia_lista(size_t c, Clase& k)
+{
+    if (k.libres != nullptr)
+        deposita(c, k.libres, k.ultimo);
+    k.libres = k.ultimo = nullptr;
+    k.cuantos = 0;
+}
+
+// At a thread's end everything it holds goes to the depot, its unused slab
+// ends too (as free blocks), so no block is lost with the thread.
+void al_terminar_hilo(void*)
+{
+    Cache& cache = t_cache;
+    for (size_t c = 0; c < NUM_CLASES; ++c) {
+        Clase& k = cache.clases[c];
+        const size_t tam = tamano_de_clase(c);
+        for (; k.fin - k.cursor >= static_cast<std::ptrdiff_t>(tam); k.cursor += tam) {
+            auto* l = reinterpret_cast<Libre*>(k.cursor);
+            l->siguiente = k.libres;
+            if (k.libres == nullptr)
+                k.ultimo = l;
+            k.libres = l;
+        }
+        k.cursor = k.fin = nullptr;
+        vacia_lista(c, k);
+    }
+    cache.registrada = false;
+}
+
+[[gnu::noinline]] void registra_hilo()
+{
+    std::call_once(g_clave_creada, [] { pthread_key_create(&g_clave_hilo, al_terminar_hilo); });
+    // Any non-NULL value makes the key's destructor run at the thread's end.
+    pthread_setspecific(g_clave_hilo, &t_cache);
+    t_cache.registrada = true;
+}
+
+// The slow path of toma: blocks from the depot, else a new slab.
+[[gnu::noinline]] void* rellena(size_t c)
+{
+    Clase& k = t_cache.clases[c];
+    if (!t_cache.registrada)
+        registra_hilo();
+    {
+        Deposito& d = g_deposito[c];
+        std::lock_guard<std::mutex> cierre(d.cerrojo);
+        if (d.cabeza != nullptr) {
+            Libre* primero = d.cabeza;
+            Libre* l = primero;
+            u32 n = 1;
+            while (n < LIMITE_LOCAL && l->siguiente != nullptr) {
+                l = l->siguiente;
+                ++n;
+            }
+            d.cabeza = l->siguiente;
+            l->siguiente = nullptr;
+            k.libres = primero->siguiente;
+            k.ultimo = k.libres != nullptr ? l : nullptr;
+            k.cuantos = n - 1;
+            return primero;
+        }
+    }
+    std::call_once(g_reserva, reserva);
+    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
+    const size_t i = g_siguiente_losa.fetch_add(1, std::memory_order_relaxed);
+    if (i >= tam_region / LOSA)
+        return nullptr;  // range used up (or never had): the heap serves
+    g_clase_de_losa[i] = static_cast<u8>(c);
+    const size_t tam = tamano_de_clase(c);
+    char* losa = g_base.load(std::memory_order_acquire) + i * LOSA;
+    k.cursor = losa + tam;
+    k.fin = losa + (LOSA / tam) * tam;
+    return losa;
+}
+
+}  // namespace
+
+void* toma(size_t bytes)
+{
+    const size_t c = (bytes - 1) / PASO;
+    Clase& k = t_cache.clases[c];
+    if (Libre* l = k.libres) {
+        k.libres = l->siguiente;
+        --k.cuantos;
+        return l;
+    }
+    const size_t tam = tamano_de_clase(c);
+    if (k.fin - k.cursor >= static_cast<std::ptrdiff_t>(tam)) {
+        char* p = k.cursor;
+        k.cursor += tam;
+        return p;
+    }
+    return rellena(c);
+}
+
+size_t capacidad(const void* p)
+{
+    // The size first: once it is set, the base is.
+    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
+    const auto desplazamiento = reinterpret_cast<uintptr_t>(p) -
+                                reinterpret_cast<uintptr_t>(g_base.load(std::memory_order_relaxed));
+    if (tam_region == 0 || desplazamiento >= tam_region)
+        return 0;
+    return tamano_de_clase(g_clase_de_losa[desplazamiento / LOSA]);
+}
+
+bool devuelve(void* p)
+{
+    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
+    const auto desplazamiento = reinterpret_cast<uintptr_t>(p) -
+                                reinterpret_cast<uintptr_t>(g_base.load(std::memory_order_relaxed));
+    if (tam_region == 0 || desplazamiento >= tam_region)
+        return false;
+    const size_t c = g_clase_de_losa[desplazamiento / LOSA];
+    Cache& cache = t_cache;
+    if (!cache.registrada)
+        registra_hilo();
+    Clase& k = cache.clases[c];
+    auto* l = static_cast<Libre*>(p);
+    l->siguiente = k.libres;
+    if (k.libres == nullptr)
+        k.ultimo = l;
+    k.libres = l;
+    if (++k.cuantos > LIMITE_LOCAL)
+        vacia_lista(c, k);
+    return true;
+}
+
+size_t losas_repartidas()
+{
+    const size_t n = g_siguiente_losa.load(std::memory_order_relaxed);
+    const size_t maximo = g_tamano.load(std::memory_order_acquire) / LOSA;
+    return n < maximo ? n : maximo;
+}
+
+}  // namespace bloques

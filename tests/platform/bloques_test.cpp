@@ -1,0 +1,200 @@
+// The small-block pool behind the memory layer: sizes, alignment, reuse,
+// address order, and blocks that cross threads or outlive them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "../../platform/bloques_int.h"
+#include "ravomem.h"
+
+namespace {
+
+using bloques::BLOQUE_MAXIMO;
+using bloques::LOSA;
+
+uintptr_t dir(const void* p)
+{
+    return reinterpret_cast<uintptr_t>(p);
+}
+
+TEST(BloquesTamanos, EverySizeGetsAWritableAlignedBlockOfItsClass)
+{
+    std::vector<void*> tomados;
+    for (size_t bytes = 1; bytes <= BLOQUE_MAXIMO; ++bytes) {
+        void* p = bloques::toma(bytes);
+        ASSERT_NE(p, nullptr) << bytes;
+        const size_t clase = bloques::capacidad(p);
+        EXPECT_GE(clase, bytes);
+        EXPECT_LT(clase, bytes + 8);
+        EXPECT_EQ(clase % 8, 0u);
+        // A type's alignment divides its size: a 16-byte class is 16-aligned.
+        EXPECT_EQ(dir(p) % (clase % 16 == 0 ? 16 : 8), 0u) << bytes;
+        std::memset(p, 0xA5, clase);
+        tomados.push_back(p);
+    }
+    for (void* p : tomados)
+        EXPECT_TRUE(bloques::devuelve(p));
+}
+
+TEST(BloquesTamanos, HeapBlocksAndNullAreNotThePools)
+{
+    void* grande = std::malloc(32);
+    EXPECT_EQ(bloques::capacidad(grande), 0u);
+    EXPECT_FALSE(bloques::devuelve(grande));
+    std::free(grande);
+    EXPECT_EQ(bloques::capacidad(nullptr), 0u);
+    EXPECT_FALSE(bloques::devuelve(nullptr));
+}
+
+TEST(BloquesOrden, BlocksMadeOneAfterAnotherLieInAddressOrder)
+{
+    // What the polygon walks rely on: a run of points (16 bytes) and of list
+    // nodes (24 bytes) made in turn are two packed, ascending streams.
+    std::vector<void*> puntos, nodos;
+    for (int i = 0; i < 10000; ++i) {
+        puntos.push_back(bloques::toma(16));
+        nodos.push_back(bloques::toma(24));
+    }
+    size_t contiguos_p = 0, contiguos_n = 0;
+    for (size_t i = 1; i < puntos.size(); ++i) {
+        contiguos_p += dir(puntos[i]) == dir(puntos[i - 1]) + 16;
+        contiguos_n += dir(nodos[i]) == dir(nodos[i - 1]) + 24;
+    }
+    // Only slab changes (and blocks freed earlier by other tests) break a run.
+    EXPECT_GT(contiguos_p, puntos.size() * 9 / 10);
+    EXPECT_GT(contiguos_n, nodos.size() * 9 / 10);
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        bloques::devuelve(puntos[i]);
+        bloques::devuelve(nodos[i]);
+    }
+}
+
+TEST(BloquesReuso, AFreedBlockIsTakenAgainBeforeANewOne)
+{
+    void* p = bloques::toma(40);
+    ASSERT_TRUE(bloques::devuelve(p));
+    EXPECT_EQ(bloques::toma(33), p);  // same class
+    bloques::devuelve(p);
+
+    const size_t antes = bloques::losas_repartidas();
+    for (int ronda = 0; ronda < 50; ++ronda) {
+        std::vector<void*> v(20000);
+        for (auto& b : v)
+            b = bloques::toma(8);
+        for (void* b : v)
+            bloques::devuelve(b);
+    }
+    // One round's worth of slabs (20000 * 8 bytes), not fifty.
+    EXPECT_LE(bloques::losas_repartidas() - antes, 20000 * 8 / LOSA + 2);
+}
+
+TEST(BloquesHilos, BlocksFreedByAnotherThreadAreUsedAgain)
+{
+    // A producer makes, a consumer frees, round after round: the consumer's
+    // surplus must reach the producer instead of piling up unused.
+    constexpr int N = 30000;
+    const size_t antes = bloques::losas_repartidas();
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        std::vector<void*> v(N);
+        std::thread productor([&] {
+            for (int i = 0; i < N; ++i) {
+                v[i] = bloques::toma(48);
+                std::memset(v[i], ronda, 48);
+            }
+        });
+        productor.join();
+        std::thread consumidor([&] {
+            for (void* b : v)
+                bloques::devuelve(b);
+        });
+        consumidor.join();
+    }
+    EXPECT_LE(bloques::losas_repartidas() - antes, 2 * (N * 48 / LOSA + 2));
+}
+
+TEST(BloquesHilos, ConcurrentThreadsNeverShareABlock)
+{
+    constexpr int HILOS = 8, N = 20000;
+    std::vector<std::vector<void*>> por_hilo(HILOS);
+    std::vector<std::thread> hilos;
+    for (int h = 0; h < HILOS; ++h) {
+        hilos.emplace_back([&, h] {
+            auto& mios = por_hilo[h];
+            for (int i = 0; i < N; ++i) {
+                void* b = bloques::toma(16);
+                std::memset(b, h, 16);
+                mios.push_back(b);
+                if (i % 3 == 0) {  // churn: give some back and take again
+                    bloques::devuelve(mios.back());
+                    mios.pop_back();
+                }
+            }
+            for (void* b : mios)
+                for (int k = 0; k < 16; ++k)
+                    ASSERT_EQ(static_cast<unsigned char*>(b)[k], h);
+        });
+    }
+    for (auto& t : hilos)
+        t.join();
+    std::vector<uintptr_t> todos;
+    for (auto& v : por_hilo)
+        for (void* b : v)
+            todos.push_back(dir(b));
+    std::sort(todos.begin(), todos.end());
+    EXPECT_EQ(std::adjacent_find(todos.begin(), todos.end()), todos.end());
+    for (auto& v : por_hilo)
+        for (void* b : v)
+            bloques::devuelve(b);
+}
+
+// ---- Through the memory layer ----
+
+TEST(BloquesMemoria, SmallRecordsComeFromThePoolUnlessTheSanitizerWatches)
+{
+    void* p = ravospy_nousar_malloc(24);
+    EXPECT_EQ(bloques::capacidad(p) != 0, bloques::EN_USO);
+    ravospy_nousar_free_pp(&p, 24);
+    EXPECT_EQ(p, nullptr);
+    void* grande = ravospy_nousar_malloc(BLOQUE_MAXIMO + 1);
+    EXPECT_EQ(bloques::capacidad(grande), 0u);
+    ravospy_nousar_free_pp(&grande, 0);
+}
+
+TEST(BloquesMemoria, CallocZeroesABlockUsedBefore)
+{
+    void* sucio = ravospy_nousar_malloc(40);
+    std::memset(sucio, 0xFF, 40);
+    ravospy_nousar_free_pp(&sucio, 40);
+    auto* limpio = static_cast<unsigned char*>(ravospy_nousar_calloc(5, 8));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(limpio[i], 0) << i;
+    void* v = limpio;
+    ravospy_nousar_free_pp(&v, 40);
+}
+
+TEST(BloquesMemoria, ReallocKeepsTheContentsAcrossClassesAndIntoTheHeap)
+{
+    auto* p = static_cast<char*>(ravospy_nousar_malloc(10));
+    std::memcpy(p, "123456789", 10);
+    // Within the class a pool block stays where it is.
+    char* mismo = static_cast<char*>(ravospy_nousar_realloc(p, 16));
+    if (bloques::EN_USO)
+        EXPECT_EQ(mismo, p);
+    p = mismo;
+    for (u32 tam : {17u, 64u, 65u, 1000u, 8u}) {
+        p = static_cast<char*>(ravospy_nousar_realloc(p, tam));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::memcmp(p, "12345678", 8), 0) << tam;
+    }
+    void* v = p;
+    ravospy_nousar_free_pp(&v, 0);
+    void* nuevo = ravospy_nousar_realloc(nullptr, 12);
+    EXPECT_NE(nuevo, nullptr);
+    ravospy_nousar_free_pp(&nuevo, 12);
+}
+
+}  // namespace
