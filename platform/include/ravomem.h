@@ -1,6 +1,8 @@
 /* Memory layer: heap blocks by size. Every record of the library is taken
  * from here and given back here; running out of memory ends the process
- * (callers do not test results). */
+ * (callers do not test results). Blocks of up to 64 bytes come from slabs of
+ * one size each and are kept for reuse once freed (not given back to the
+ * system); free them only through this layer. Safe to use from several threads. */
 #ifndef RAVOMEM_H
 #define RAVOMEM_H
 
