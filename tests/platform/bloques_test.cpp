@@ -2,9 +2,13 @@
 // address order, and blocks that cross threads or outlive them.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -149,6 +153,40 @@ TEST(BloquesHilos, ConcurrentThreadsNeverShareABlock)
     for (auto& v : por_hilo)
         for (void* b : v)
             bloques::devuelve(b);
+}
+
+TEST(BloquesHilos, AThreadThatOutlivesTheLibrarysUnloadEndsCleanly)
+{
+    // The thread's exit hook lives in the shared library: unloading it under
+    // a thread that has used the pool must not leave that hook dangling.
+    void* lib = dlopen(TOLVANO2_LIB_PLATAFORMA, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto toma = reinterpret_cast<void* (*)(u32)>(dlsym(lib, "ravospy_nousar_malloc"));
+    auto libera = reinterpret_cast<void (*)(void**, u32)>(dlsym(lib, "ravospy_nousar_free_pp"));
+    ASSERT_NE(toma, nullptr);
+    ASSERT_NE(libera, nullptr);
+    std::mutex m;
+    std::condition_variable cv;
+    bool usado = false, descargada = false;
+    std::thread hilo([&] {
+        void* p = toma(24);
+        libera(&p, 24);
+        std::unique_lock<std::mutex> l(m);
+        usado = true;
+        cv.notify_all();
+        cv.wait(l, [&] { return descargada; });
+    });
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return usado; });
+    }
+    dlclose(lib);
+    {
+        std::lock_guard<std::mutex> l(m);
+        descargada = true;
+    }
+    cv.notify_all();
+    hilo.join();  // the thread's exit runs the library's hook
 }
 
 // ---- Through the memory layer ----
