@@ -5,7 +5,9 @@
  * directory that holds it), with their paths in a destination project Q.
  *
  * Paths are UTF-16. The lists are new CADENA_u arrays (arr_DestruyeCADENA_u);
- * element i of the destination list is where element i of the source list goes. */
+ * element i of the destination list is where element i of the source list goes.
+ * A name on disk that climbs with ".." ("..\x") leads out of the project: it
+ * is left out, reported once per directory ("sube_de_directorio(nombre) == FALSO"). */
 #ifndef FICHASOC_H
 #define FICHASOC_H
 
@@ -35,7 +37,8 @@ TOLVANO2_API void fichasoc_FuncFicherosAsociadosParaPanelesDeVornesk(void* no_us
                                                                      bool_t temporales, bool_t resultados,
                                                                      i32 tipo_panel);
 /* Deletes every associated file and directory of the project (for good, not
- * to the recycle bin); the project file stays. NULL: reported. */
+ * to the recycle bin); the project file stays. A sibling directory that is a
+ * link is removed as a link: what it points to stays. NULL: reported. */
 TOLVANO2_API void fichasoc_borrar_obra_u(const char16_t* obra);
 
 RV_EXTERN_C_END

@@ -14,7 +14,9 @@ RV_EXTERN_C_BEGIN
 TOLVANO2_API void memcompr_comprimir(const fichmem* fichmem, const char* nombre_fichero_comprimido);
 /* new memory file (fichmem_destruye) read back from the gzip file; NULL when
  * it cannot be opened. A stored size of 0 is reported ("tam_fichero_descomprimido > 0")
- * and gives an empty memory file; data shorter than the size leave a zero tail. */
+ * and gives an empty memory file; data shorter than the size leave a zero tail,
+ * unless that tail would pass 16 MiB: such a count is corrupt, reported
+ * ("tam_fichero_descomprimido <= datos leidos"), and the data read are given. */
 TOLVANO2_API fichmem* memcompr_descomprimir(const char* nombre_fichero_comprimido);
 
 RV_EXTERN_C_END

@@ -99,13 +99,22 @@ void anade_ficheros_de(Procedimiento& pr, const char16_t* tipo, const char16_t* 
     lista_ficheros_dir* lista = rdir_lista_de_ficheros_UNICODE(directorio.p, u"*");
     if (lista == nullptr)
         return;
+    bool fuera = false;
     for (u32 i = 0; i < lista->num_ficheros; ++i) {
         const char16_t* nombre = lista->ficheros[i];
         if (excluidos_opc != nullptr && arr_ExisteMayMinCADENA_u(excluidos_opc, nombre, nullptr))
             continue;
+        // A name on disk such as "..\x" would, joined to the directory, lead
+        // out of the project: copying or deleting it would reach another file.
+        if (proyecto_int::sube_de_directorio(nombre)) {
+            fuera = true;
+            continue;
+        }
         anade_fichero_en(pr, tipo, subdirectorio, nombre);
     }
     rdir_libera_lista_de_ficheros_UNICODE(&lista);
+    if (fuera)
+        error_interno("sube_de_directorio(nombre) == FALSO", ETIQUETA_MODULO, __LINE__, 0);
 }
 
 // Directory entries exist only for deleting: with a destination there are none.
@@ -222,6 +231,30 @@ void i_ficheros_asociados(const char16_t* nombreFicheroOrigen, const char16_t* o
     }
 }
 
+// A sibling directory that is a link would have its target's files deleted
+// through it: such an entry goes first, as a link (unlink never removes a real
+// directory), so that nothing is listed through it. Parents come before their
+// sub-directories.
+void quita_enlaces_a_directorios(const char16_t* obra)
+{
+    const struct {
+        const char16_t* tipo;
+        const char16_t* subdirectorio;
+    } directorios[] = {{k_datos, nullptr},
+                       {k_datos, fichobra_nombre_directorio_modelos_gltf_obra()},
+                       {k_datos, fichobra_nombre_directorio_docs_asociados_obra()},
+                       {k_temporal, nullptr},
+                       {k_temporal, u"FRONT"},
+                       {k_temporal, u"METATMP"},
+                       {k_h6p, nullptr},
+                       {k_resultados, nullptr}};
+    for (const auto& d : directorios) {
+        Texto directorio(hermano(obra, d.tipo, d.subdirectorio));
+        if (rdir_existe_directorio_UNICODE(directorio.p))
+            rdir_borra_fichero_con_comprobacion_UNICODE(directorio.p);
+    }
+}
+
 }  // namespace
 
 void fichasoc_ObtenerFicherosAsociados(const char16_t* obra_origen, const char16_t* obra_destino_opc,
@@ -264,6 +297,7 @@ void fichasoc_borrar_obra_u(const char16_t* obra)
         error_interno("(nombreFicheroOrigen) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
+    quita_enlaces_a_directorios(obra);
     CADENA_u lista = nullptr, temporales = nullptr;
     i_ficheros_asociados(obra, nullptr, &lista, nullptr, FALSO, CIERTO, false, false);
     i_ficheros_asociados(obra, nullptr, &temporales, nullptr, CIERTO, CIERTO, false, false);

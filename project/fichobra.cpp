@@ -109,19 +109,7 @@ const char16_t* i_nombre_listados() { return nousar_original_u(entorno_msg_lista
 
 // A relative name that climbs out with ".." could reach outside the data
 // directory: such a name keeps only its last component, like an absolute one.
-bool sube_de_directorio(const char16_t* ruta)
-{
-    const char16_t* p = ruta;
-    while (*p != 0) {
-        const char16_t* fin = p;
-        while (*fin != 0 && *fin != u'\\' && *fin != u'/')
-            ++fin;
-        if (fin - p == 2 && p[0] == u'.' && p[1] == u'.')
-            return true;
-        p = *fin != 0 ? fin + 1 : fin;
-    }
-    return false;
-}
+using proyecto_int::sube_de_directorio;
 
 // Whether a listed directory lies in an export directory: its first component
 // below the data directory ("" for the data directory itself) names one.
@@ -139,6 +127,15 @@ bool esta_excluido(const char16_t* directorio, u32 longitud_base, bool excluir_e
         if (iguales_may_o_min(primero.c_str(), nombre))
             return true;
     return false;
+}
+
+// Whether a listed directory climbs out of the data directory below it: a
+// directory named "..\x" on disk is listed as one more level, yet as a path
+// it leads elsewhere, and its files are no project data.
+bool sale_de_la_base(const char16_t* directorio, u32 longitud_base)
+{
+    const u32 longitud = widestr_nousar_longitud(directorio, ETIQUETA_MODULO, __LINE__);
+    return sube_de_directorio(directorio + std::min(longitud_base, longitud));
 }
 
 }  // namespace
@@ -397,11 +394,20 @@ void fichobra_lista_ficheros_obra_u(void* no_usado, const char16_t* obra_origen,
         const u32 longitud_base = widestr_nousar_longitud(base_origen.p, ETIQUETA_MODULO, __LINE__);
         PunteroConTipo listas = ravodir_lista_de_ficheros_y_directorios_recursivamente_UNICODE(base_origen.p, u"*");
         const u32 num_listas = arr_NumElemsPuntero(listas);
+        bool fuera = false;
         for (u32 i = 0; i < num_listas; ++i) {
             const auto* lista = arr_GetPunteroST(listas, i, lista_ficheros_dir);
             if (esta_excluido(lista->directorio, longitud_base, excluir))
                 continue;
+            if (sale_de_la_base(lista->directorio, longitud_base)) {
+                fuera = true;
+                continue;
+            }
             for (u32 j = 0; j < lista->num_ficheros; ++j) {
+                if (sube_de_directorio(lista->ficheros[j])) {
+                    fuera = true;
+                    continue;
+                }
                 char16_t* ruta = rdir_concatena_directorios_UNICODE(lista->directorio, lista->ficheros[j]);
                 arr_AppendOriginalCADENA_u(origen, &ruta);
             }
@@ -410,10 +416,13 @@ void fichobra_lista_ficheros_obra_u(void* no_usado, const char16_t* obra_origen,
         if (!con_destino) {
             for (u32 i = num_listas; i > 0; --i) {
                 const auto* lista = arr_GetPunteroST(listas, i - 1, lista_ficheros_dir);
-                if (!esta_excluido(lista->directorio, longitud_base, excluir))
+                if (!esta_excluido(lista->directorio, longitud_base, excluir) &&
+                    !sale_de_la_base(lista->directorio, longitud_base))
                     arr_AppendCADENA_u(origen, lista->directorio);
             }
         }
+        if (fuera)
+            error_interno("sube_de_directorio(nombre) == FALSO", ETIQUETA_MODULO, __LINE__, 0);
         ravodir_libera_lista_de_ficheros_en_directorio_y_subdirectorios_UNICODE(&listas);
     }
 

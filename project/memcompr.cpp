@@ -13,9 +13,10 @@
 namespace {
 
 // A stored size is untrusted: data are read in slices, so memory follows what
-// the file really holds, and a zero tail is only added up to this bound.
+// the file really holds, and a zero tail is only added up to this bound (a
+// few bytes of a corrupt count must not hand the caller a gigabyte buffer).
 const u32 k_trozo = 1u << 20;
-const u64 k_max_relleno = 1ull << 30;
+const u64 k_max_relleno = 16ull << 20;
 
 }  // namespace
 

@@ -24,6 +24,23 @@ struct TextoU {
     }
 };
 
+// Whether a relative path climbs with a ".." component. A name listed from a
+// directory may hold separators too (a Linux file named "..\x"), so names
+// read from disk are checked as paths before they are joined to one.
+inline bool sube_de_directorio(const char16_t* ruta)
+{
+    const char16_t* p = ruta;
+    while (*p != 0) {
+        const char16_t* fin = p;
+        while (*fin != 0 && *fin != u'\\' && *fin != u'/')
+            ++fin;
+        if (fin - p == 2 && p[0] == u'.' && p[1] == u'.')
+            return true;
+        p = *fin != 0 ? fin + 1 : fin;
+    }
+    return false;
+}
+
 }  // namespace proyecto_int
 
 #endif

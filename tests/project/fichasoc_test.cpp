@@ -162,4 +162,51 @@ TEST_F(Fichasoc, BorrarObraNoQuitaDirectoriosQueGuardanFicherosAjenos)
     EXPECT_FALSE(existe(dir.fichero("a/P.TMP")));
 }
 
+// On Linux a file may be named "..\..\x": joined to its directory it would lead
+// out of the project, so it is neither copied nor deleted.
+TEST_F(Fichasoc, NombresQueSubenDeDirectorioNoSeListanNiSeBorran)
+{
+    planta(dir.fichero("victima.txt"));
+    for (const char* r : {"a/P.DAT/..\\..\\victima.txt", "a/P.TMP/..\\..\\victima.txt",
+                          "a/P.RES/x\\..\\..\\..\\victima.txt"})
+        planta(dir.fichero(r));
+    const auto sube = [](const Lista& l) {
+        return std::any_of(l.begin(), l.end(), [](const u16string& s) { return s.find(u"..") != u16string::npos; });
+    };
+    CapturaInformes captura;
+    Lista d;
+    EXPECT_EQ(lista(true, FALSO, FALSO, &d).size(), 5u);
+    EXPECT_FALSE(sube(d));
+    EXPECT_FALSE(sube(lista(false, CIERTO, CIERTO)));
+    EXPECT_EQ(captura.cuenta("sube_de_directorio(nombre) == FALSO"), 3u) << captura.resumen();
+    EXPECT_EQ(captura.cuenta(), 3u) << captura.resumen();
+    fichasoc_borrar_obra_u(origen.c_str());
+    EXPECT_TRUE(existe(dir.fichero("victima.txt")));
+    EXPECT_FALSE(existe(dir.fichero("a/P.DAT/P.cfg")));
+}
+
+// A sibling directory that is a link goes as a link: the files it points to stay.
+TEST_F(Fichasoc, BorrarObraNoBorraATravesDeEnlaces)
+{
+    planta(dir.fichero("ajeno/valioso.txt"));
+    planta(dir.fichero("ajeno/sub/v2.txt"));
+    planta(dir.fichero("ajeno/modelos/m.glb"));
+    std::filesystem::remove_all(dir.fichero("a/P.RES"));
+    std::filesystem::remove_all(dir.fichero("a/P.DAT/gltf_bim_model"));
+    std::filesystem::remove_all(dir.fichero("a/P.H6P"));
+    std::filesystem::create_directory_symlink("../ajeno/sub", dir.fichero("a/P.RES"));
+    std::filesystem::create_directory_symlink("../../ajeno/modelos", dir.fichero("a/P.DAT/gltf_bim_model"));
+    std::filesystem::create_directory_symlink("../ajeno", dir.fichero("a/P.H6P"));
+    CapturaInformes captura;
+    fichasoc_borrar_obra_u(origen.c_str());
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    EXPECT_TRUE(existe(dir.fichero("ajeno/valioso.txt")));
+    EXPECT_TRUE(existe(dir.fichero("ajeno/sub/v2.txt")));
+    EXPECT_TRUE(existe(dir.fichero("ajeno/modelos/m.glb")));
+    std::vector<std::string> quedan;
+    for (const auto& e : std::filesystem::directory_iterator(dir.fichero("a")))
+        quedan.push_back(e.path().filename().string());
+    EXPECT_EQ(quedan, std::vector<std::string>{"P.abc"});
+}
+
 }  // namespace

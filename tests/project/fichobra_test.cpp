@@ -1,6 +1,7 @@
 // Paths of a project's data directory, on Windows-looking texts and on real temporary directories.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,34 @@ TEST_F(FichobraDisco, ObraSinDirectorioDeDatosSoloSeListaAsiMisma)
     fichobra_lista_ficheros_obra_u(nullptr, obra().c_str(), nullptr, &o, nullptr, FALSO, FALSO);
     EXPECT_EQ(elementos(o), std::vector<u16string>{obra()});
     arr_DestruyeCADENA_u(&o);
+}
+
+// Names on disk holding "..\" (a file, or a directory the listing walks
+// into) would lead out of the data directory: they are left out, reported once.
+TEST_F(FichobraDisco, ListaSinNombresQueSubenDeDirectorio)
+{
+    planta(datos("a.cfg"));
+    planta(datos("..\\..\\victima.txt"));
+    planta(datos("sub/..\\..\\..\\victima.txt"));
+    std::filesystem::create_directories(datos("..\\ajeno"));
+    planta(dir.fichero("ajeno/z.txt"));
+    for (const bool con_destino : {false, true}) {
+        CapturaInformes captura;
+        CADENA_u o = nullptr, d = nullptr;
+        fichobra_lista_ficheros_obra_u(nullptr, obra().c_str(), con_destino ? obra2().c_str() : nullptr, &o,
+                                       con_destino ? &d : nullptr, FALSO, CIERTO);
+        const std::vector<u16string> esperada =
+            con_destino ? std::vector<u16string>{obra(), datos_u("a.cfg")}
+                        : std::vector<u16string>{obra(), datos_u("a.cfg"), datos_u("sub"), dir.fichero_u("P.abc_dat")};
+        EXPECT_EQ(elementos(o), esperada);
+        if (con_destino) {
+            EXPECT_EQ(elementos(d), (std::vector<u16string>{obra2(), dir.fichero_u("Q.abc_dat/a.cfg")}));
+        }
+        EXPECT_EQ(captura.cuenta("sube_de_directorio(nombre) == FALSO"), 1u) << captura.resumen();
+        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+        arr_DestruyeCADENA_u(&o);
+        arr_DestruyeCADENA_u(&d);
+    }
 }
 
 }  // namespace

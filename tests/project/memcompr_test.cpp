@@ -78,16 +78,23 @@ TEST(Memcompr, CuentaMayorQueLosDatosDejaColaDeCeros)
     fichmem_destruye(&leido);
 }
 
-TEST(Memcompr, CuentaCorruptaNoReservaCuatroGigas)
+TEST(Memcompr, CuentaCorruptaNoReservaMasQueLosDatos)
 {
     DirectorioPrueba dir;
     const std::string ruta = dir.fichero("c.gz");
-    comprime_con_zlib(ruta, {0xFF, 0xFF, 0xFF, 0xFF, 'a', 'b'});
-    CapturaInformes captura;
-    fichmem* leido = memcompr_descomprimir(ruta.c_str());
-    EXPECT_EQ(bytes_de(leido), (Bytes{'a', 'b'}));
-    EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido <= datos leidos"), 1u) << captura.resumen();
-    fichmem_destruye(&leido);
+    // Counts far beyond the two stored bytes: 4 GiB, 1 GiB, and just past the tail bound.
+    for (const Bytes& cuenta : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0xFF, 0xFF, 0xFF, 0x3F}, Bytes{3, 0, 0, 1}}) {
+        Bytes contenido = cuenta;
+        contenido.insert(contenido.end(), {'a', 'b'});
+        comprime_con_zlib(ruta, contenido);
+        CapturaInformes captura;
+        fichmem* leido = memcompr_descomprimir(ruta.c_str());
+        ASSERT_NE(leido, nullptr);
+        ASSERT_EQ(leido->tam, 2u) << int(cuenta[3]);
+        EXPECT_EQ(bytes_de(leido), (Bytes{'a', 'b'}));
+        EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido <= datos leidos"), 1u) << captura.resumen();
+        fichmem_destruye(&leido);
+    }
 }
 
 TEST(Memcompr, CuentaCeroSeInformaYDaFicheroVacio)
