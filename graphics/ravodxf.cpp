@@ -52,13 +52,31 @@ void escribe_formato(const char* formato, T valor)
     ravostr_destruye(&registro);
 }
 
+// A name or text value must stay on its own line: a line end inside it would
+// turn the rest into group codes. Control characters go in the caret form
+// drawing programs read back (line feed as "^J"); everything else as given.
+std::string valor_en_una_linea(const char* texto)
+{
+    std::string valor;
+    for (const char* c = texto; *c != '\0'; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u < 0x20) {
+            valor += '^';
+            valor += static_cast<char>(u + 0x40);
+        } else {
+            valor += *c;
+        }
+    }
+    return valor;
+}
+
 void escribe_texto(const char* formato, const char* texto)
 {
     if (texto == nullptr) {
         error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         texto = "";
     }
-    escribe_formato(formato, texto);
+    escribe_formato(formato, valor_en_una_linea(texto).c_str());
 }
 
 void comprueba_fuera_de_tabla(int linea)

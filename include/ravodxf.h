@@ -7,9 +7,10 @@
  * without a layer table the entities stand with no section record before
  * them. A call out of that order is reported and still writes its records;
  * with no file open nothing is written. Texts and layer names are written as
- * given (8-bit), nothing escaped; reals with six decimals whatever the
- * process locale. The file is a text file of the applications (CRLF line
- * ends). */
+ * given (8-bit) but for control characters, which take the caret form ("^J"
+ * for a line feed) so that every value stays on its line; reals with six
+ * decimals whatever the process locale. The file is a text file of the
+ * applications (CRLF line ends). */
 #ifndef RAVODXF_H
 #define RAVODXF_H
 

@@ -154,6 +154,42 @@ TEST_F(Dibujo, NamesAndTextsAreWrittenUnchanged)
     EXPECT_NE(s.find("  1\r\n100% \x80 real\r\n"), std::string::npos);
 }
 
+// A line end or other control character inside a name or a text would split its
+// value and make the rest read as group codes: each one takes the caret form.
+TEST_F(Dibujo, ControlCharactersInNamesAndTextsKeepEachValueOnItsLine)
+{
+    struct Caso {
+        const char* dado;
+        const char* escrito;
+    } casos[] = {
+        {"a\nb", "a^Jb"},
+        {"a\r\nb", "a^M^Jb"},
+        {"\n  0\nEOF", "^J  0^JEOF"},
+        {"t\tx\x1b\x01", "t^Ix^[^A"},
+        {"^ 100% \x80", "^ 100% \x80"},
+    };
+    for (const Caso& c : casos) {
+        rdxf_abre(u"C", 1);
+        rdxf_abre_tabla_capas(1);
+        rdxf_capa(c.dado, 1);
+        rdxf_cierra_tabla_capas();
+        rdxf_linea_corta(c.dado, 0, 0, 1, 0);
+        rdxf_texto(c.dado, 0, 0, 1, 0, c.dado);
+        rdxf_cierra();
+        const std::string s = lee("C0001.DXF");
+        EXPECT_NE(s.find(std::string("  2\r\n") + c.escrito + "\r\n 70\r\n"), std::string::npos) << c.escrito;
+        EXPECT_NE(s.find(std::string("LINE\r\n  8\r\n") + c.escrito + "\r\n 10\r\n"), std::string::npos) << c.escrito;
+        EXPECT_NE(s.find(std::string("TEXT\r\n  8\r\n") + c.escrito + "\r\n 10\r\n"), std::string::npos) << c.escrito;
+        EXPECT_NE(s.find(std::string("  1\r\n") + c.escrito + "\r\n 50\r\n"), std::string::npos) << c.escrito;
+        // Group codes and values alternate to the end: an even count of lines.
+        size_t lineas = 0;
+        for (size_t i = s.find("\r\n"); i != std::string::npos; i = s.find("\r\n", i + 2))
+            ++lineas;
+        EXPECT_EQ(lineas % 2, 0u) << c.escrito;
+        EXPECT_EQ(s.substr(s.size() - 10), "  0\r\nEOF\r\n") << c.escrito;
+    }
+}
+
 TEST_F(Dibujo, NumbersDoNotFollowTheProcessLocale)
 {
     const char* puesto = nullptr;
