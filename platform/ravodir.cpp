@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -181,16 +182,39 @@ bool es_directorio(const std::string& ruta)
     return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Makes every missing level of the path, the shallowest first. Walked in a
+// loop over one buffer: a path of many levels costs neither a stack frame
+// nor a copy of the path per level.
 bool crea_niveles(const std::string& ruta)
 {
-    if (ruta.empty())
-        return true;
-    if (es_directorio(ruta))
-        return true;
-    const size_t barra = ruta.find_last_of('/');
-    if (barra != std::string::npos && barra > 0 && !crea_niveles(ruta.substr(0, barra)))
-        return false;
-    return ::mkdir(ruta.c_str(), 0777) == 0 || es_directorio(ruta);
+    std::string camino = ruta;
+    auto es_directorio_hasta = [&camino](size_t n) {
+        if (n >= PATH_MAX)
+            return false;  // no such path can be named: spare the system call
+        const char c = camino[n];
+        camino[n] = '\0';
+        struct stat st;
+        const bool si = ::stat(camino.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        camino[n] = c;
+        return si;
+    };
+    std::vector<size_t> por_crear;  // lengths of the missing levels, deepest first
+    for (size_t n = camino.size(); n > 0 && !es_directorio_hasta(n);) {
+        por_crear.push_back(n);
+        const size_t barra = camino.find_last_of('/', n - 1);
+        if (barra == std::string::npos || barra == 0)
+            break;
+        n = barra;
+    }
+    for (auto it = por_crear.rbegin(); it != por_crear.rend(); ++it) {
+        const char c = camino[*it];
+        camino[*it] = '\0';
+        const bool hecho = ::mkdir(camino.c_str(), 0777) == 0;
+        camino[*it] = c;
+        if (!hecho && !es_directorio_hasta(*it))
+            return false;
+    }
+    return true;
 }
 
 // `*` any run, `?` one unit; both texts already in upper case.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -54,6 +55,34 @@ bool argumentos_validos(const char16_t* clave, const rvjson_t* json, int linea)
     return true;
 }
 
+// Arrays and objects nested deeper than this are refused: writing the text
+// back out recurses once per level, and the data must not choose the depth
+// of the stack. Our own files nest a few levels.
+constexpr size_t kProfundidadMaxima = 512;
+
+// Deepest nesting of brackets and braces outside strings (the parser checks
+// the rest of the form).
+size_t profundidad(const char* texto)
+{
+    size_t nivel = 0, maximo = 0;
+    bool en_cadena = false;
+    for (const char* p = texto; *p != 0; ++p) {
+        if (en_cadena) {
+            if (*p == '\\' && p[1] != 0)
+                ++p;
+            else if (*p == '"')
+                en_cadena = false;
+        } else if (*p == '"') {
+            en_cadena = true;
+        } else if (*p == '[' || *p == '{') {
+            maximo = std::max(maximo, ++nivel);
+        } else if ((*p == ']' || *p == '}') && nivel > 0) {
+            --nivel;
+        }
+    }
+    return maximo;
+}
+
 // The member of that key, or nullptr when absent.
 const nlohmann::ordered_json* miembro(const char16_t* clave, const rvjson_t* json)
 {
@@ -76,7 +105,9 @@ rvjson_t* rvjson_crea_desde_texto(const char* texto)
         error_interno("(texto) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return nullptr;
     }
-    nlohmann::ordered_json v = nlohmann::ordered_json::parse(texto, nullptr, false);
+    nlohmann::ordered_json v;
+    if (profundidad(texto) <= kProfundidadMaxima)
+        v = nlohmann::ordered_json::parse(texto, nullptr, false);
     if (v.is_discarded() || !v.is_object()) {
         error_interno("texto JSON valido", ETIQUETA_MODULO, __LINE__, 0);
         return nullptr;

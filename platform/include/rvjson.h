@@ -18,7 +18,8 @@ typedef struct rvjson_t rvjson_t;
 /* new empty object; free with rvjson_destruye. */
 PLATAFORMA_API rvjson_t* rvjson_crea(void);
 /* new object parsed from UTF-8 JSON text; text that is no JSON object is
- * reported ("texto JSON valido") and gives NULL, as NULL does. */
+ * reported ("texto JSON valido") and gives NULL, as NULL does; so is text
+ * nesting arrays and objects more than 512 levels deep. */
 PLATAFORMA_API rvjson_t* rvjson_crea_desde_texto(const char* texto);
 /* new UTF-8 text of the object (free with ravostr_destruye); NULL: reported, NULL. */
 PLATAFORMA_API char* rvjson_texto(const rvjson_t* json);

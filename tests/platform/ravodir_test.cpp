@@ -175,6 +175,30 @@ TEST_F(RavodirDisco, CreaPruebaYBorra)
     EXPECT_FALSE(existe(dir.fichero("a/b/c")));
 }
 
+// Making the levels of a path of very many levels once took a stack frame and
+// a copy of the path per level: 100000 levels overflowed the stack.
+TEST_F(RavodirDisco, CreaRutasDeMuchisimosNivelesSinDesbordar)
+{
+    std::string niveles;
+    for (int i = 0; i < 100000; ++i)
+        niveles += "/a";
+    const std::string largo(300, 'n');  // longer than any file name: fails at once
+    EXPECT_EQ(rdir_crea_directorios_UNICODE(u(largo + niveles).c_str(), CIERTO), FALSO);
+    EXPECT_EQ(rdir_crea_directorios_fichero_UNICODE(u(largo + niveles + "/f.txt").c_str()), FALSO);
+    EXPECT_EQ(rdir_existe_directorio_UNICODE(u(largo).c_str()), FALSO);
+
+    // Beyond the length the system takes, the levels within it are made, then it stops.
+    const std::string b = "/" + std::string(200, 'b');
+    std::string hondo;
+    for (int i = 0; i < 40; ++i)
+        hondo += b;
+    EXPECT_EQ(rdir_crea_directorios_UNICODE(u("m" + hondo).c_str(), CIERTO), FALSO);
+    EXPECT_TRUE(existe(dir.fichero("m" + b + b + b)));
+
+    EXPECT_EQ(rdir_crea_directorios_UNICODE(u("t//u/").c_str(), CIERTO), CIERTO);
+    EXPECT_TRUE(existe(dir.fichero("t/u")));
+}
+
 TEST_F(RavodirDisco, ListadoDeUnDirectorioOrdenadoYFiltrado)
 {
     planta(dir.fichero("d/b.txt"));
