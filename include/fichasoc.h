@@ -7,7 +7,7 @@
  * Paths are UTF-16. The lists are new CADENA_u arrays (arr_DestruyeCADENA_u);
  * element i of the destination list is where element i of the source list goes.
  * A name on disk that climbs with ".." ("..\x") leads out of the project: it
- * is left out, reported once per directory ("sube_de_directorio(nombre) == FALSO"). */
+ * is left out. */
 #ifndef FICHASOC_H
 #define FICHASOC_H
 

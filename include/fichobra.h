@@ -100,7 +100,7 @@ TOLVANO2_API void fichobra_borra_fichero_de_directorio_destino_si_existe(const c
  * temporales CIERTO the list is empty. With rutas_destino_opc, a new list of
  * the same count: where each entry goes in the destination project. The
  * first argument is not read. Files and directories whose names on disk
- * climb with ".." are left out, reported once ("sube_de_directorio(nombre) == FALSO"). */
+ * climb with ".." are left out. */
 TOLVANO2_API void fichobra_lista_ficheros_obra_u(void* no_usado, const char16_t* obra_origen,
                                                  const char16_t* obra_destino_opc,
                                                  CADENA_u* rutas_ficheros_obra_origen, CADENA_u* rutas_destino_opc,

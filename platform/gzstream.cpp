@@ -1,5 +1,8 @@
 #include "gzstream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -30,12 +33,26 @@ gzio_t* gzio_Open(const char* ruta, const char* modo)
     }
     std::string local;
     ravoio_int::ruta_local_ansi(ruta, local);
-    gzFile f = gzopen(local.c_str(), modo);
-    if (f == nullptr)
+    // Opened here without blocking, so that a FIFO in the file's place is
+    // refused instead of hanging the call; zlib takes the descriptor over.
+    const bool escritura = modo[0] == 'w';
+    const int flags = O_CLOEXEC | O_NONBLOCK | (escritura ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+    const int fd = ::open(local.c_str(), flags, 0666);
+    if (fd < 0)
         return nullptr;
+    struct stat st {};
+    const int estado = ::fcntl(fd, F_GETFL);
+    gzFile f = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && estado >= 0 &&
+        ::fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)
+        f = gzdopen(fd, modo);
+    if (f == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
     auto* h = static_cast<gzio_t*>(ravospy_nousar_calloc(1, sizeof(gzio_t)));
     h->fichero = f;
-    h->escritura = modo[0] == 'w';
+    h->escritura = escritura;
     return h;
 }
 

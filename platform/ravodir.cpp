@@ -254,7 +254,9 @@ Entradas lee_directorio(const std::string& ruta)
         return e;
     while (const dirent* ent = ::readdir(d)) {
         const std::string nombre = ent->d_name;
-        if (nombre == "." || nombre == "..")
+        // A backslash separates in this layer's paths, so such a name would
+        // name another file (or climb out of the directory): left out.
+        if (nombre == "." || nombre == ".." || nombre.find('\\') != std::string::npos)
             continue;
         struct stat st;
         const std::string completa = ruta + "/" + nombre;

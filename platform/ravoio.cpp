@@ -94,13 +94,12 @@ struct ModoApertura {
     char tipo = 0;
     bool mas = false;
     bool exclusivo = false;
-    std::string texto(bool con_exclusivo = true) const
+    // The fdopen mode of the descriptor opened from it ('x' went to open).
+    std::string texto() const
     {
         std::string m(1, tipo);
         if (mas)
             m += '+';
-        if (exclusivo && con_exclusivo)
-            m += 'x';
         m += 'e';  // close-on-exec: no child inherits the file
         return m;
     }
@@ -138,19 +137,52 @@ std::string modo_de_utf16(const char16_t* modo)
     return m;
 }
 
+// open(2) flags of a mode; O_NONBLOCK so that a FIFO planted where a file is
+// expected cannot hang the opening (it is refused once fstat shows it).
+int flags_de(const ModoApertura& m)
+{
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    flags |= m.mas ? O_RDWR : (m.tipo == 'r' ? O_RDONLY : O_WRONLY);
+    if (m.tipo != 'r')
+        flags |= O_CREAT;
+    if (m.tipo == 'a')
+        flags |= O_APPEND;
+    if (m.exclusivo)
+        flags |= O_EXCL;
+    return flags;
+}
+
+// The stream of an open descriptor, blocking again; the descriptor is closed
+// when that fails.
+FILE* flujo_de(int fd, const ModoApertura& m)
+{
+    const int estado = ::fcntl(fd, F_GETFL);
+    FILE* f = estado >= 0 && ::fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0 ? ::fdopen(fd, m.texto().c_str())
+                                                                             : nullptr;
+    if (f == nullptr)
+        ::close(fd);
+    return f;
+}
+
 FILE* abre(const std::string& local, std::string_view modo, const char* etiqueta, int linea)
 {
     ModoApertura m;
     if (!interpreta_modo(modo, m, etiqueta, linea))
         return nullptr;
-    FILE* f = std::fopen(local.c_str(), m.texto().c_str());
-    // Linux lets a directory be opened for reading; as a file it cannot be opened.
+    int flags = flags_de(m);
+    if (m.tipo == 'w')
+        flags |= O_TRUNC;
+    const int fd = ::open(local.c_str(), flags, 0666);
+    if (fd < 0)
+        return nullptr;
+    // Files and devices only: Linux lets a directory be opened for reading, and
+    // a FIFO or socket is no file of the applications.
     struct stat st {};
-    if (f != nullptr && ::fstat(::fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        ::close(fd);
         return nullptr;
     }
-    return f;
+    return flujo_de(fd, m);
 }
 
 bool argumentos_validos(const void* ruta, const void* modo, const char* etiqueta, int linea)
@@ -219,16 +251,8 @@ FILE* f_lc_fopen_u_sin_enlaces(const char16_t* ruta, const char16_t* modo, const
     std::string local;
     ruta_local_utf16(ruta, local);
 
-    int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;  // O_NONBLOCK: a planted FIFO must not hang us
-    flags |= m.mas ? O_RDWR : (m.tipo == 'r' ? O_RDONLY : O_WRONLY);
-    if (m.tipo != 'r')
-        flags |= O_CREAT;
-    if (m.tipo == 'a')
-        flags |= O_APPEND;
-    if (m.exclusivo)
-        flags |= O_EXCL;
     // Truncation waits until the file is known to be ours.
-    const int fd = ::open(local.c_str(), flags, 0600);
+    const int fd = ::open(local.c_str(), flags_de(m) | O_NOFOLLOW, 0600);
     if (fd < 0) {
         // A link (ELOOP), a directory, or a FIFO without a reader: not a plain file.
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
@@ -241,15 +265,11 @@ FILE* f_lc_fopen_u_sin_enlaces(const char16_t* ruta, const char16_t* modo, const
         ::close(fd);
         return nullptr;
     }
-    const int estado = ::fcntl(fd, F_GETFL);
-    if ((m.tipo == 'w' && ::ftruncate(fd, 0) != 0) || estado < 0 || ::fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) != 0) {
+    if (m.tipo == 'w' && ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return nullptr;
     }
-    FILE* f = ::fdopen(fd, m.texto(false).c_str());
-    if (f == nullptr)
-        ::close(fd);
-    return f;
+    return flujo_de(fd, m);
 }
 
 i32 lc_fclose(FILE* fichero)

@@ -263,4 +263,27 @@ TEST_F(RavodirDisco, ElListadoRecursivoNoSigueEnlacesADirectorios)
     ravodir_libera_lista_de_ficheros_en_directorio_y_subdirectorios_UNICODE(&listas);
 }
 
+TEST_F(RavodirDisco, ElListadoRecursivoDejaFueraLosNombresConBarraInvertida)
+{
+    // On Linux "\\" is a plain character of a name, but here it separates:
+    // "d/\\" would walk "d" again (without end with "d/.\\" beside it) and
+    // "..\\..\\usr" would walk out of the tree.
+    planta(dir.fichero("r/f.txt"));
+    planta(dir.fichero("r/..\\fuera.txt"));
+    std::filesystem::create_directories(dir.fichero("r/\\"));
+    std::filesystem::create_directories(dir.fichero("r/.\\"));
+    std::filesystem::create_directories(dir.fichero("r/..\\..\\usr"));
+    std::filesystem::create_directories(dir.fichero("r/s"));
+    PunteroConTipo listas = ravodir_lista_de_ficheros_y_directorios_recursivamente_UNICODE(u("r").c_str(), nullptr);
+    std::vector<std::pair<u16string, std::vector<u16string>>> visto;
+    for (u32 i = 0; i < arr_NumElemsPuntero(listas); ++i) {
+        const auto* l = arr_GetPunteroST(listas, i, lista_ficheros_dir);
+        visto.emplace_back(l->directorio, std::vector<u16string>(l->ficheros, l->ficheros + l->num_ficheros));
+    }
+    const std::vector<std::pair<u16string, std::vector<u16string>>> esperado = {{u("r"), {u"f.txt"}},
+                                                                              {u("r/s"), {}}};
+    EXPECT_EQ(visto, esperado);
+    ravodir_libera_lista_de_ficheros_en_directorio_y_subdirectorios_UNICODE(&listas);
+}
+
 }  // namespace

@@ -2,18 +2,22 @@
 // directories, copies and comparisons of the file layer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "captura.h"
 #include "directorio_prueba.h"
+#include "gzstream.h"
 #include "ravofile.h"
 #include "ravoio.h"
 #include "ravomem.h"
@@ -119,6 +123,50 @@ TEST(OpenFiles, ModesBehaveAsTheCRuntimesWhateverWindowsLettersTheyCarry)
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
     // "x" refuses an existing file.
     EXPECT_EQ(f_lc_fopen(ruta.c_str(), "wx", "prueba", __LINE__), nullptr);
+}
+
+TEST(OpenFiles, AFifoInTheFilesPlaceIsRefusedWithoutWaiting)
+{
+    DirectorioPrueba dir;
+    const std::string fifo = dir.fichero("tuberia");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::u16string fifo_u = dir.fichero_u("tuberia");
+    const std::vector<std::pair<const char*, std::function<bool()>>> aperturas = {
+        {"f_lc_fopen rb", [&] { return f_lc_fopen(fifo.c_str(), "rb", "prueba", 1) == nullptr; }},
+        {"f_lc_fopen_u r", [&] { return f_lc_fopen_u(fifo_u.c_str(), u"r", "prueba", 1) == nullptr; }},
+        {"f_lc_fopen_u r+", [&] { return f_lc_fopen_u(fifo_u.c_str(), u"r+", "prueba", 1) == nullptr; }},
+        {"gzio_Open rb", [&] { return gzio_Open(fifo.c_str(), "rb") == nullptr; }},
+    };
+    for (const auto& [nombre, abre] : aperturas) {
+        auto resultado = std::async(std::launch::async, abre);
+        if (resultado.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Blocked waiting for a writer: give it one so the test can end.
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            ADD_FAILURE() << nombre << " waited on the FIFO";
+            resultado.wait();
+            if (fd >= 0)
+                ::close(fd);
+            continue;
+        }
+        EXPECT_TRUE(resultado.get()) << nombre;
+    }
+    // Plain files still open in every mode, and truncation still happens.
+    const std::string f = dir.fichero("normal.txt");
+    FILE* w = f_lc_fopen(f.c_str(), "wb", "prueba", 1);
+    ASSERT_NE(w, nullptr);
+    std::fputs("abc", w);
+    lc_fclose(w);
+    FILE* r = f_lc_fopen(f.c_str(), "r+b", "prueba", 1);
+    ASSERT_NE(r, nullptr);
+    char leido[4] = {};
+    EXPECT_EQ(std::fread(leido, 1, 3, r), 3u);
+    lc_fclose(r);
+    EXPECT_STREQ(leido, "abc");
+    w = f_lc_fopen(f.c_str(), "w", "prueba", 1);
+    ASSERT_NE(w, nullptr);
+    lc_fclose(w);
+    EXPECT_EQ(std::filesystem::file_size(f), 0u);
+    EXPECT_EQ(f_lc_fopen(f.c_str(), "wx", "prueba", 1), nullptr);  // exclusive on an existing file
 }
 
 TEST(OpenFiles, AMissingFileGivesNullQuietlyAndBadArgumentsAreReported)

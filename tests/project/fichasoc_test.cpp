@@ -178,8 +178,8 @@ TEST_F(Fichasoc, NombresQueSubenDeDirectorioNoSeListanNiSeBorran)
     EXPECT_EQ(lista(true, FALSO, FALSO, &d).size(), 5u);
     EXPECT_FALSE(sube(d));
     EXPECT_FALSE(sube(lista(false, CIERTO, CIERTO)));
-    EXPECT_EQ(captura.cuenta("sube_de_directorio(nombre) == FALSO"), 3u) << captura.resumen();
-    EXPECT_EQ(captura.cuenta(), 3u) << captura.resumen();
+    // The directory layer already leaves such names out of its listings.
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
     fichasoc_borrar_obra_u(origen.c_str());
     EXPECT_TRUE(existe(dir.fichero("victima.txt")));
     EXPECT_FALSE(existe(dir.fichero("a/P.DAT/P.cfg")));

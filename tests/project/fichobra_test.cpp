@@ -324,8 +324,8 @@ TEST_F(FichobraDisco, ListaSinNombresQueSubenDeDirectorio)
         if (con_destino) {
             EXPECT_EQ(elementos(d), (std::vector<u16string>{obra2(), dir.fichero_u("Q.abc_dat/a.cfg")}));
         }
-        EXPECT_EQ(captura.cuenta("sube_de_directorio(nombre) == FALSO"), 1u) << captura.resumen();
-        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+        // The directory layer already leaves such names out of its listings.
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
         arr_DestruyeCADENA_u(&o);
         arr_DestruyeCADENA_u(&d);
     }
