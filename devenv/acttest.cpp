@@ -11,6 +11,7 @@
 #include "ravoio.h"
 #include "ravostr.h"
 #include "ravotxt.h"
+#include "rutasegura_int.h"
 #include "rvassert.h"
 #include "subred.h"
 #include "tolvano.h"
@@ -98,23 +99,10 @@ std::string i_texto_num_test(u16 num)
     return t.p;
 }
 
-// A relative path that stays below where it is joined: no root, no drive, no "..".
+// The callers' texts as views: no root, no drive, no "..".
 bool i_ruta_relativa_segura(std::string_view ruta, bool un_solo_nombre)
 {
-    if (ruta.empty() || ruta[0] == '\\' || ruta[0] == '/' || ruta.find(':') != std::string_view::npos)
-        return false;
-    size_t inicio = 0;
-    while (inicio <= ruta.size()) {
-        size_t fin = ruta.find_first_of("\\/", inicio);
-        if (fin == std::string_view::npos)
-            fin = ruta.size();
-        else if (un_solo_nombre)
-            return false;
-        if (ruta.substr(inicio, fin - inicio) == "..")
-            return false;
-        inicio = fin + 1;
-    }
-    return true;
+    return devenv_ruta_relativa_segura(ruta, un_solo_nombre);
 }
 
 // new: the test directories of the test list, in file order.

@@ -7,6 +7,7 @@
 #include "adnomlis_int.h"
 #include "ravodir.h"
 #include "ravostr.h"
+#include "rutasegura_int.h"
 #include "rvassert.h"
 #include "subred.h"
 #include "tolvano.h"
@@ -300,6 +301,20 @@ bool i_nulo(const void* p, const char* condicion, int linea)
     if (p != nullptr)
         return false;
     error_interno(condicion, ETIQUETA_MODULO, linea, 0);
+    return true;
+}
+
+// A utility's file is named below the utilities' directory: a missing name or
+// one that would leave the directory is reported (the empty name is the directory).
+template <typename C>
+bool i_fichero_utilidad_invalido(const C* fichero, int linea)
+{
+    if (i_nulo(fichero, "(fichero) != NULL", linea))
+        return true;
+    const std::basic_string_view<C> nombre(fichero);
+    if (nombre.empty() || devenv_ruta_relativa_segura(nombre, false))
+        return false;
+    error_interno("ruta dentro del directorio de utilidades", ETIQUETA_MODULO, linea, 0);
     return true;
 }
 
@@ -616,7 +631,7 @@ const char16_t* adfuente_nombre_directorio_ficheros_utilidades_u(void) { return 
 
 char* adfuente_ruta_fichero_utilidad_fuentes(const char* fichero)
 {
-    if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
+    if (i_fichero_utilidad_invalido(fichero, __LINE__))
         return nullptr;
     const char* unidad = nullptr;
     i_unidad_fuentes(&unidad, nullptr);
@@ -625,7 +640,7 @@ char* adfuente_ruta_fichero_utilidad_fuentes(const char* fichero)
 
 char16_t* adfuente_ruta_fichero_utilidad_fuentes_u(const char16_t* fichero)
 {
-    if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
+    if (i_fichero_utilidad_invalido(fichero, __LINE__))
         return nullptr;
     const char16_t* unidad = nullptr;
     i_unidad_fuentes(nullptr, &unidad);
@@ -634,21 +649,21 @@ char16_t* adfuente_ruta_fichero_utilidad_fuentes_u(const char16_t* fichero)
 
 char* adfuente_ruta_fichero_utilidades(const char* fichero)
 {
-    if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
+    if (i_fichero_utilidad_invalido(fichero, __LINE__))
         return nullptr;
     return nousar_formatea("w:\\%s\\%s", "compiler", fichero);
 }
 
 char16_t* adfuente_ruta_fichero_utilidades_u(const char16_t* fichero)
 {
-    if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
+    if (i_fichero_utilidad_invalido(fichero, __LINE__))
         return nullptr;
     return copiaforu_nousar_formatea(u"w:\\%s\\%s", u"compiler", fichero);
 }
 
 char* adfuente_ruta_fichero_utilidades_sin_unidad(const char* fichero)
 {
-    if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
+    if (i_fichero_utilidad_invalido(fichero, __LINE__))
         return nullptr;
     return nousar_formatea("\\%s\\%s", "compiler", fichero);
 }

@@ -10,12 +10,15 @@
 #include "ravoio.h"
 #include "ravotxt.h"
 #include "ravostr.h"
+#include "rutasegura_int.h"
 #include "rvassert.h"
 #include "subred_int.h"
 #include "tolvano.h"
 #include "wideconv.h"
 
 #define ETIQUETA_MODULO "subred.c (TOLVANO2.DLL)"
+
+constexpr const char* kCondicionRutaBajoRaiz = "ruta dentro de la raiz del servidor";
 
 namespace {
 
@@ -395,6 +398,17 @@ bool_t i_predicado(const bool (&tabla)[6], int linea, bool reportado_en = false,
     return tabla[s] ? CIERTO : FALSO;
 }
 
+// A path placed under the release server's root stays below it; the empty
+// path names the root itself.
+template <typename C>
+bool i_ruta_bajo_raiz(std::basic_string_view<C> ruta, int linea)
+{
+    if (ruta.empty() || devenv_ruta_relativa_segura(ruta, false))
+        return true;
+    error_interno(kCondicionRutaBajoRaiz, ETIQUETA_MODULO, linea, 0);
+    return false;
+}
+
 }  // namespace
 
 // ---- Test hooks ----
@@ -573,6 +587,8 @@ char* subred_ruta_en_maquina_gostrel(const char* ruta)
         error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return nullptr;
     }
+    if (!i_ruta_bajo_raiz(std::string_view(ruta), __LINE__))
+        return nullptr;
     const char* raiz = nullptr;
     switch (i_subred_actual()) {
     case SUBRED_PRUEBAS_CALLE:
@@ -594,6 +610,8 @@ char16_t* subred_ruta_en_maquina_gostrel_u(const char16_t* ruta)
         error_interno("(ruta) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return nullptr;
     }
+    if (!i_ruta_bajo_raiz(std::u16string_view(ruta), __LINE__))
+        return nullptr;
     // The root goes through the 8-bit form; the caller's path stays UTF-16 whole.
     char* raiz = subred_ruta_en_maquina_gostrel("");
     if (raiz == nullptr)

@@ -124,7 +124,9 @@ TOLVANO2_API const char16_t* adfuente_extension_ficheros_traduccion_u(void);
 TOLVANO2_API const char* adfuente_extension_ficheros_pto_traduccion(void);         /* ".traduccion" */
 TOLVANO2_API const char* adfuente_nombre_directorio_ficheros_utilidades(void);     /* "compiler" */
 TOLVANO2_API const char16_t* adfuente_nombre_directorio_ficheros_utilidades_u(void);
-/* new: "<tree drive>\compiler\<fichero>". NULL: reported, NULL. */
+/* new: "<tree drive>\compiler\<fichero>". NULL: reported, NULL. In these five
+ * a fichero that would leave the directory (absolute, with a drive or a ".."
+ * step) is reported ("ruta dentro del directorio de utilidades") and gives NULL. */
 TOLVANO2_API char* adfuente_ruta_fichero_utilidad_fuentes(const char* fichero);
 TOLVANO2_API char16_t* adfuente_ruta_fichero_utilidad_fuentes_u(const char16_t* fichero);
 /* new: "w:\compiler\<fichero>". */

@@ -107,7 +107,9 @@ TOLVANO2_API const char* subred_path_test_front_glembor(void);
 
 /* ---- The release server ---- */
 /* new: the root of the environment's release server, a backslash and ruta
- * (NULL ruta reported; environment 5 reported: NULL). */
+ * (NULL ruta reported; environment 5 reported: NULL). A ruta that would leave
+ * the root (absolute, with a drive or a ".." step) is reported ("ruta dentro
+ * de la raiz del servidor") and gives NULL. */
 TOLVANO2_API char* subred_ruta_en_maquina_gostrel(const char* ruta);
 TOLVANO2_API char16_t* subred_ruta_en_maquina_gostrel_u(const char16_t* ruta);
 /* lent: drive share (kind 0) or shadow share (kind 1) of the release server; development network only. */

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <regex>
 #include <string>
 
@@ -373,6 +375,23 @@ TEST(AdFuenteUtilidades, TheTreeDriveIsReadOnceFromTheBuildNetwork)
     EXPECT_EQ(adfuente_ruta_fichero_utilidad_fuentes(nullptr), nullptr);
     EXPECT_EQ(adfuente_ruta_fichero_utilidades_u(nullptr), nullptr);
     EXPECT_EQ(captura.cuenta("(fichero) != NULL"), 2u);
+}
+
+TEST(AdFuenteUtilidades, AUtilityNameNeverLeavesTheUtilitiesDirectory)
+{
+    // A step below the directory is still inside it.
+    EXPECT_EQ(toma8(adfuente_ruta_fichero_utilidades("bin\\mk.exe")), "w:\\compiler\\bin\\mk.exe");
+    for (const char* malo : {"..\\mk.exe", "bin\\..\\..\\mk.exe", "a/..", "\\mk.exe", "/etc/mk", "c:mk.exe"}) {
+        SCOPED_TRACE(malo);
+        CapturaInformes captura;
+        const std::u16string malo_u(malo, malo + std::strlen(malo));
+        EXPECT_EQ(adfuente_ruta_fichero_utilidad_fuentes(malo), nullptr);
+        EXPECT_EQ(adfuente_ruta_fichero_utilidad_fuentes_u(malo_u.c_str()), nullptr);
+        EXPECT_EQ(adfuente_ruta_fichero_utilidades(malo), nullptr);
+        EXPECT_EQ(adfuente_ruta_fichero_utilidades_u(malo_u.c_str()), nullptr);
+        EXPECT_EQ(adfuente_ruta_fichero_utilidades_sin_unidad(malo), nullptr);
+        EXPECT_EQ(captura.cuenta("ruta dentro del directorio de utilidades"), 5u);
+    }
 }
 
 TEST(AdFuenteUtilidades, DateStampedNames)

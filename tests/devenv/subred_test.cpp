@@ -493,6 +493,30 @@ TEST_F(Subred, PathsOnTheReleaseServer)
     ravostr_destruye(&r);
 }
 
+TEST_F(Subred, APathOnTheReleaseServerStaysBelowItsRoot)
+{
+    entorno.pon("SUBRED", "DESARROLLO");
+    {
+        CapturaInformes captura;
+        char* raiz = subred_ruta_en_maquina_gostrel("");
+        EXPECT_EQ(s(raiz), "\\\\gostrel\\");
+        ravostr_destruye(&raiz);
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    }
+    struct Caso {
+        const char* ruta;
+        const char16_t* ruta_u;
+    } casos[] = {{"..", u".."}, {"w\\..\\..\\x", u"w\\..\\..\\x"}, {"\\otro\\w", u"\\otro\\w"},
+                 {"c:\\w", u"c:\\w"}, {"w/../..", u"w/../.."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        CapturaInformes captura;
+        EXPECT_EQ(subred_ruta_en_maquina_gostrel(c.ruta), nullptr);
+        EXPECT_EQ(subred_ruta_en_maquina_gostrel_u(c.ruta_u), nullptr);
+        EXPECT_EQ(captura.cuenta("ruta dentro de la raiz del servidor"), 2u);
+    }
+}
+
 TEST_F(Subred, DrivesOfTheReleaseServerAndItsNames)
 {
     {
