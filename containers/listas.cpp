@@ -400,7 +400,12 @@ lista_t* listas_lee_flujo_con_destructor(l_lee_t funcion, FILE* fichero, const c
             break;
         void* p = funcion(fichero);
         if (bin_hubo_error_lectura(fichero)) {
-            libera_elemento(destructor_opc, p);
+            // Without a destructor only the caller can free what its reader
+            // made: it is kept (with the neutral values of the missing part).
+            if (destructor_opc != nullptr)
+                libera_elemento(destructor_opc, p);
+            else if (p != nullptr)
+                anade_cola(lista, p);
             break;
         }
         if (p == nullptr)
@@ -1057,7 +1062,7 @@ void fescr_listaConTipo(l_escribe_t escribir, const lista_t* lista, FILE* ficher
 lista_t* flee_listaConTipo(l_lee_t funcion, FILE* fichero, const char* tipo)
 {
     // A generic element has no destructor here: one cut short by the end of
-    // the data is dropped, never appended half-read.
+    // the data is appended as the reader gave it, so the caller frees it.
     return listas_lee_flujo_con_destructor(funcion, fichero, tipo, nullptr);
 }
 
@@ -1094,9 +1099,13 @@ lista_t* lee_lista_contexto(ravosave_t* contexto, const char* tipo, Lector lee)
         if (!COMPRUEBA(!ravosave_fin_datos(contexto), "!ravosave_fin_datos(contexto)"))
             break;
         void* p = lee();
-        // Cut inside an element: what the reader made is not appended.
-        if (ravosave_hubo_error_lectura(contexto))
+        // Cut inside an element: what the reader made is the caller's to
+        // free, so it is kept, and the reading stops.
+        if (ravosave_hubo_error_lectura(contexto)) {
+            if (p != nullptr)
+                anade_cola(lista, p);
             break;
+        }
         if (p == nullptr)
             INFORMA("(p) != NULL");
         anade_cola(lista, p);

@@ -7,7 +7,7 @@
 
 // The stream reader of flee_listaConTipo, given the destructor of the
 // element type: an element whose read ran into the end of the data is then
-// freed instead of being dropped unreleased.
+// freed instead of being appended for the caller to free.
 lista_t* listas_lee_flujo_con_destructor(l_lee_t funcion, FILE* fichero, const char* tipo,
                                          l_destructor_t destructor_opc);
 

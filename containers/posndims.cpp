@@ -31,13 +31,19 @@ void i_informa(const std::string& condicion, const char* etiqueta, int linea)
     error_interno(condicion.c_str(), etiqueta, linea, 0);
 }
 
-// Product of the numbers of options in 64 bits, stopping once it passes 32
-// bits (the exact value no longer matters then: every u32 position is below it).
+// Product of the numbers of options in 64 bits, no longer multiplied once it
+// passes 32 bits (the exact value no longer matters then: every u32 position
+// is below it). A dimension of no options, even past that point, makes it 0.
 u64 i_producto(const u32* num_dims, u32 desde, u32 n)
 {
     u64 total = 1;
-    for (u32 k = 0; k < n && total <= RV_ULONG_MAX; ++k)
-        total *= num_dims[desde + k];
+    for (u32 k = 0; k < n; ++k) {
+        const u32 v = num_dims[desde + k];
+        if (v == 0)
+            return 0;
+        if (total <= RV_ULONG_MAX)
+            total *= v;
+    }
     return total;
 }
 

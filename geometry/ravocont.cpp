@@ -706,6 +706,13 @@ void lp_intersecta_dos_contornos(contorno_t* contorno1, contorno_t* contorno2)
         error_interno("contorno1 != contorno2", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
+    // Two edges share at most two points, so no contour can take more than
+    // 2 * n1 * n2 cuts. Past that the cuts are rounding noise (coordinates so
+    // large that 1e-6 is below their precision): each split edge would be cut
+    // anew for ever.
+    const u64 maximo = 2 * static_cast<u64>(contorno1->numPuntos) * static_cast<u64>(contorno2->numPuntos);
+    u64 insertados1 = 0;
+    u64 insertados2 = 0;
     // Both counts are read afresh: the inserted vertices are walked too, and
     // edge i of contour 1 ends at its first cut from then on.
     for (i32 i = 0; i < contorno1->numPuntos; ++i) {
@@ -713,6 +720,15 @@ void lp_intersecta_dos_contornos(contorno_t* contorno1, contorno_t* contorno2)
             segmento_corte corte1 = i_arista(contorno1, i);
             segmento_corte corte2 = i_arista(contorno2, j);
             mt_inter_segmentos(&corte1, &corte2);
+            // By value: the fields of the packed record have no address of their own.
+            const i32 cortes1 = corte1.num_cortes;
+            const i32 cortes2 = corte2.num_cortes;
+            insertados1 += cortes1 > 0 ? static_cast<u64>(cortes1) : 0;
+            insertados2 += cortes2 > 0 ? static_cast<u64>(cortes2) : 0;
+            if (insertados1 > maximo || insertados2 > maximo) {
+                error_interno("cortes <= 2 * numPuntos1 * numPuntos2", ETIQUETA_MODULO, __LINE__, 0);
+                return;
+            }
             if (corte1.num_cortes > 0)
                 i_inserta_cortes(contorno1, i, corte1);
             if (corte2.num_cortes > 0)

@@ -229,12 +229,15 @@ TOLVANO2_API PunteroConTipo l_lista_a_arrayConTipo(const lista_t* lista);
 /* Writes the stream form of the list (u16 count, then escribir(element, f)). */
 TOLVANO2_API void fescr_listaConTipo(l_escribe_t escribir, const lista_t* lista, FILE* fichero,
                                      const char* tipo);
-/* new list of type tipo read from the stream form; NULL reader: reported, NULL. */
+/* new list of type tipo read from the stream form; NULL reader: reported, NULL.
+ * Data that ends early is reported and stops the reading; an element the
+ * reader made from a cut read is appended as it came, for the caller to free. */
 TOLVANO2_API lista_t* flee_listaConTipo(l_lee_t funcion, FILE* fichero, const char* tipo);
 /* Writes the save-context form of the list. */
 TOLVANO2_API void nousar_grabar_lista_ravosave(const lista_t* lista, ravosave_t* contexto,
                                                l_graba_ravosave_t graba_datos, const char* tipo);
-/* new list of type tipo read from the save-context form. */
+/* new list of type tipo read from the save-context form; data that ends early
+ * is handled as by flee_listaConTipo. */
 TOLVANO2_API lista_t* nousar_lee_lista(ravosave_t* contexto, l_lee_ravosave_t lee_datos, const char* tipo);
 /* As nousar_lee_lista, calling lee_datos(contexto, extra) for each element. */
 TOLVANO2_API lista_t* nousar_lee_lista_con_dato_extra(ravosave_t* contexto, l_lee_ravosave_extra_t lee_datos,

@@ -118,7 +118,10 @@ TOLVANO2_API i32 lp_es_intermedio(const contorno_t* contorno_a, const contorno_t
  * 1e-6 of a vertex of a contour is that vertex, and is not inserted there
  * again. The vertex arrays are reallocated through the memory layer; boxes
  * and orientations are left as they were. NULL or unreadable contours, or
- * the same contour twice: reported, nothing changed. */
+ * the same contour twice: reported, nothing changed. More than 2 * n1 * n2
+ * cuts for one contour (n1, n2 the vertex counts at the call) can only come
+ * from coordinates too large for the tolerance: reported ("cortes <= 2 *
+ * numPuntos1 * numPuntos2"), the cuts inserted so far kept. */
 TOLVANO2_API void lp_intersecta_dos_contornos(contorno_t* contorno1, contorno_t* contorno2);
 
 RV_EXTERN_C_END

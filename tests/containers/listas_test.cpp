@@ -1034,9 +1034,11 @@ TEST_F(ListasGuardadas, ATruncatedStreamGivesTheElementsReadSoFar)
     struct Caso {
         size_t bytes;
         u32 leidos;
+        bool cortado;  // the element cut in two comes as its reader gave it
     };
     // At an element boundary, inside an element, inside the count, nothing.
-    for (const Caso c : {Caso{10, 2}, Caso{8, 1}, Caso{12, 2}, Caso{4, 0}, Caso{1, 0}, Caso{0, 0}}) {
+    for (const Caso c : {Caso{10, 2, false}, Caso{8, 1, true}, Caso{12, 2, true}, Caso{4, 0, true},
+                         Caso{1, 0, false}, Caso{0, 0, false}}) {
         SCOPED_TRACE(c.bytes);
         FILE* f = std::tmpfile();
         std::fwrite(completo.data(), 1, c.bytes, f);
@@ -1046,6 +1048,8 @@ TEST_F(ListasGuardadas, ATruncatedStreamGivesTheElementsReadSoFar)
         ASSERT_NE(leida, nullptr);
         std::vector<void*> esperado = contenido(l);
         esperado.resize(c.leidos);
+        if (c.cortado)
+            esperado.push_back(&g_grandes[0]);  // the short read gave index 0
         EXPECT_EQ(contenido(leida), esperado);
         EXPECT_FALSE(captura.vacia());
         EXPECT_EQ(captura.cuenta("(p) != NULL"), 0u) << captura.resumen();
@@ -1154,6 +1158,53 @@ TEST_F(ListasGuardadas, TheSaveContextFormReadsBackWithAndWithoutExtraData)
         r_destruir(x);
 }
 
+void* lee_texto(ravosave_t* r)
+{
+    return ravosave_lee_cadena(r);
+}
+void* lee_texto_extra(ravosave_t* r, void* extra)
+{
+    ++*static_cast<int*>(extra);
+    return ravosave_lee_cadena(r);
+}
+void libera_texto(void** p)
+{
+    char* t = static_cast<char*>(*p);
+    ravostr_destruye(&t);
+    *p = nullptr;
+}
+
+TEST_F(ListasGuardadas, ATextCutShortInASaveContextIsKeptForTheCallerToFree)
+{
+    // Count 2; "ab" whole; then a length of 5 with 1 byte, or a length cut in two.
+    const std::vector<u8> entradas[] = {
+        {2, 0, 2, 0, 0, 0, 'a', 'b', 5, 0, 0, 0, 'c'},
+        {2, 0, 2, 0, 0, 0, 'a', 'b', 5, 0},
+    };
+    for (const std::vector<u8>& bytes : entradas) {
+        for (bool con_extra : {false, true}) {
+            SCOPED_TRACE(testing::Message() << bytes.size() << (con_extra ? " extra" : ""));
+            FILE* f = std::tmpfile();
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::rewind(f);
+            ravosave_t* r = ravosave_registra_bin(f);
+            CapturaInformes captura;
+            int llamadas = 0;
+            lista_t* leida = con_extra ? nousar_lee_lista_con_dato_extra(r, lee_texto_extra, "char", &llamadas)
+                                       : nousar_lee_lista(r, lee_texto, "char");
+            ASSERT_EQ(l_longitud(leida), 2u);
+            EXPECT_STREQ(static_cast<char*>(l_primero(leida)->dato), "ab");
+            EXPECT_STREQ(static_cast<char*>(l_ultimo(leida)->dato), "");
+            EXPECT_EQ(llamadas, con_extra ? 2 : 0);
+            EXPECT_EQ(captura.cuenta("(p) != NULL"), 0u);
+            EXPECT_FALSE(captura.vacia());
+            l_xdestruir_listaConTipo(libera_texto, &leida, "char");
+            ravosave_libera(&r);
+            std::fclose(f);
+        }
+    }
+}
+
 TEST_F(ListasGuardadas, ATruncatedSaveContextGivesThePointsReadSoFar)
 {
     lista_t* l = crealistaConTipo("struct punto_t");
@@ -1168,9 +1219,9 @@ TEST_F(ListasGuardadas, ATruncatedSaveContextGivesThePointsReadSoFar)
         size_t bytes;
         size_t leidos;
     };
-    // Cut at an element boundary only: a point cut in two would be the
-    // reader's to free, and this reader cannot know.
-    for (const Caso c : {Caso{34, 2}, Caso{18, 1}, Caso{2, 0}, Caso{1, 0}}) {
+    // A point cut in two is kept with the neutral 0.0 its reader got, so
+    // r_destruir frees it with the others.
+    for (const Caso c : {Caso{34, 2}, Caso{18, 1}, Caso{2, 0}, Caso{1, 0}, Caso{26, 1}, Caso{12, 0}}) {
         SCOPED_TRACE(c.bytes);
         FILE* f = std::tmpfile();
         std::fwrite(completo.data(), 1, c.bytes, f);
@@ -1180,6 +1231,10 @@ TEST_F(ListasGuardadas, ATruncatedSaveContextGivesThePointsReadSoFar)
         lista_t* leida = nousar_lee_lista(r, lee_punto, "struct punto_t");
         auto esperado = coordenadas(l);
         esperado.resize(c.leidos);
+        if (c.bytes == 26)
+            esperado.push_back({1, 0});
+        if (c.bytes == 12)
+            esperado.push_back({0, 0});
         EXPECT_EQ(coordenadas(leida), esperado);
         EXPECT_FALSE(captura.vacia());
         r_destruir(&leida);

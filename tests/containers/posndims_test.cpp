@@ -179,6 +179,8 @@ TEST(PosndimsGenerico, ZeroCountsAndPositionsBeyondGiveZeroIndices)
 {
     Buffer b;
     const u32 con_cero[] = {2, 0, 4};
+    // The product passes 32 bits before the empty dimension comes.
+    const u32 cero_tras_enormes[] = {65536, 65536, 0};
     const u32 dims[] = {2, 3, 4};
     const u32 una[] = {1};
     struct Caso {
@@ -188,6 +190,7 @@ TEST(PosndimsGenerico, ZeroCountsAndPositionsBeyondGiveZeroIndices)
     };
     const Caso casos[] = {
         {con_cero, 0, "posiciones > 0"},
+        {cero_tras_enormes, 5, "posiciones > 0"},
         {dims, 24, "posicion < num_valores"},
         {dims, 4294967295u, "posicion < num_valores"},
     };

@@ -1079,6 +1079,25 @@ TEST(ContornosInterseccion, RandomContoursEndWithEveryCutOnBothAndNothingLeftToC
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
+TEST(ContornosInterseccion, CoordinatesTooLargeForTheToleranceStopAtTheBoundOfCuts)
+{
+    // At 1e265 the cut of a split edge is never within 1e-6 of its ends: each
+    // split would be cut again without end.
+    const double H = 4.6351525177460857e+265;
+    const Vertices va = {{6, 7}, {7, 0.5}, {8, 7}};
+    const Vertices vb = {{2, H}, {0.5, 0.5}, {H, 5}, {0.5, 4.5}};
+    Contorno a(va);
+    Contorno b(vb);
+    CapturaInformes captura;
+    lp_intersecta_dos_contornos(&a, &b);
+    EXPECT_EQ(captura.cuenta("cortes <= 2 * numPuntos1 * numPuntos2"), 1u) << captura.resumen();
+    EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    EXPECT_LE(+a.c().numPuntos, 3 + 2 * 3 * 4);
+    EXPECT_LE(+b.c().numPuntos, 4 + 2 * 3 * 4);
+    EXPECT_TRUE(es_subsecuencia(va, a.vertices())) << texto_de(a.vertices());
+    EXPECT_TRUE(es_subsecuencia(vb, b.vertices())) << texto_de(b.vertices());
+}
+
 TEST(ContornosInterseccion, MissingUnreadableOrRepeatedContoursAreReportedAndLeftAlone)
 {
     Contorno a(CUADRADO);
