@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -312,20 +313,33 @@ CADENA fila_particion(const tabla_listado_t* p, u32 i)
     return static_cast<CADENA>(arr_GetPunteroConTipo(p->filas_tabla, i));
 }
 
-// The first valid row group that begins at row f (a group reaching past the
-// rows or running backwards is reported and passed over).
-const agrupacion_filas_t* grupo_que_empieza(PunteroConTipo agrupaciones, u32 f, u32 num_filas)
-{
-    for (u32 i = 0, n = arr_NumElemsPuntero(agrupaciones); i < n; ++i) {
-        const auto* g = static_cast<const agrupacion_filas_t*>(arr_GetPunteroConTipo(agrupaciones, i));
-        if (g == nullptr || g->fila_inicial != f)
-            continue;
-        if (COMPRUEBA(g->fila_inicial <= g->fila_final && g->fila_final < num_filas,
-                      "agrupacion->fila_final < num_filas_tabla"))
-            return g;
+// The row groups of a partition by their first row: the first valid one of
+// each (a group reaching past the rows or running backwards is reported and
+// passed over). Indexed once, as every row of a tall table asks for its own.
+class Grupos {
+public:
+    Grupos(PunteroConTipo agrupaciones, u32 num_filas)
+    {
+        for (u32 i = 0, n = arr_NumElemsPuntero(agrupaciones); i < n; ++i) {
+            const auto* g = static_cast<const agrupacion_filas_t*>(arr_GetPunteroConTipo(agrupaciones, i));
+            if (g == nullptr || g->fila_inicial >= num_filas || ultima_.count(g->fila_inicial) != 0)
+                continue;
+            if (COMPRUEBA(g->fila_inicial <= g->fila_final && g->fila_final < num_filas,
+                          "agrupacion->fila_final < num_filas_tabla"))
+                ultima_.emplace(g->fila_inicial, g->fila_final);
+        }
     }
-    return nullptr;
-}
+
+    // The last row of the group that begins at f, or f.
+    u32 ultima_fila(u32 f) const
+    {
+        auto it = ultima_.find(f);
+        return it != ultima_.end() ? it->second : f;
+    }
+
+private:
+    std::unordered_map<u32, u32> ultima_;
+};
 
 // A row, or the row group that begins at it, placed as one unit.
 struct Unidad {
@@ -334,21 +348,15 @@ struct Unidad {
     u32 despues = 0;  // lines that must stay free after it
 };
 
-u32 ultima_fila_unidad(const tabla_listado_t* p, PunteroConTipo agrupaciones, u32 f)
+const char* primera_linea_unidad(const tabla_listado_t* p, const Grupos& agrupaciones, u32 f)
 {
-    const agrupacion_filas_t* g = grupo_que_empieza(agrupaciones, f, num_filas_particion(p));
-    return g != nullptr ? g->fila_final : f;
-}
-
-const char* primera_linea_unidad(const tabla_listado_t* p, PunteroConTipo agrupaciones, u32 f)
-{
-    for (u32 r = f, u = ultima_fila_unidad(p, agrupaciones, f); r <= u; ++r)
+    for (u32 r = f, u = agrupaciones.ultima_fila(f); r <= u; ++r)
         if (num_lineas(fila_particion(p, r)) > 0)
             return texto_de(fila_particion(p, r), 0);
     return nullptr;
 }
 
-u32 lineas_despues(const tabla_listado_t* p, PunteroConTipo agrupaciones, u32 ultima)
+u32 lineas_despues(const tabla_listado_t* p, const Grupos& agrupaciones, u32 ultima)
 {
     u32 n = num_filas_particion(p);
     u32 d = 0;
@@ -365,10 +373,10 @@ u32 lineas_despues(const tabla_listado_t* p, PunteroConTipo agrupaciones, u32 ul
     return d;
 }
 
-void junta_unidad(const tabla_listado_t* p, PunteroConTipo agrupaciones, u32 f, bool primera_en_pagina, Unidad& u)
+void junta_unidad(const tabla_listado_t* p, const Grupos& agrupaciones, u32 f, bool primera_en_pagina, Unidad& u)
 {
     u.lineas.clear();
-    u.ultima_fila = ultima_fila_unidad(p, agrupaciones, f);
+    u.ultima_fila = agrupaciones.ultima_fila(f);
     // Every row of a group counts, even when its first row is empty here.
     for (u32 r = f; r <= u.ultima_fila; ++r)
         anade_lineas(u.lineas, fila_particion(p, r));
@@ -447,7 +455,7 @@ void avisa_tabla_cortada(dialogo_t* padre)
 // even on a fresh page is cut across pages after the warning, instead of
 // moving it to a new page again and again.
 void mete_tabla_por_filas(dialogo_t* padre, u32 primera_fila, CADENA salida, elementos_listado_t* elem,
-                          const tabla_listado_t* p, PunteroConTipo agrupaciones, bool pagina_nueva)
+                          const tabla_listado_t* p, const Grupos& agrupaciones, bool pagina_nueva)
 {
     const u32 n = num_filas_particion(p);
     u32 j = primera_fila;
@@ -641,7 +649,7 @@ u32 i_filas_minimas_comienzo(const tabla_listado_t* p, PunteroConTipo agrupacion
             for (u32 f = 0; f <= g0->fila_final; ++f)
                 m += num_lineas(fila_particion(p, f));
         } else if (num_lineas(fila_particion(p, 0)) >= 4) {
-            m += num_lineas(fila_particion(p, 0)) + lineas_despues(p, agrupaciones, 0);
+            m += num_lineas(fila_particion(p, 0)) + lineas_despues(p, Grupos(agrupaciones, n), 0);
         } else {
             for (u32 f = 0, k = n <= 4 ? n : 3; f < k; ++f)
                 m += num_lineas(fila_particion(p, f));
@@ -677,7 +685,8 @@ void i_mete_tabla(dialogo_t* padre, CADENA salida, elementos_listado_t* elem, Pu
             u32 minimo = num_filas_particion(p) == 1 ? static_cast<u32>(entera.size())
                                                      : i_filas_minimas_comienzo(p, agrupaciones);
             if (minimo <= disponibles(elem)) {
-                mete_tabla_por_filas(padre, 0, salida, elem, p, agrupaciones, reintentar);
+                mete_tabla_por_filas(padre, 0, salida, elem, p, Grupos(agrupaciones, num_filas_particion(p)),
+                                     reintentar);
                 break;
             }
             if (reintentar) {

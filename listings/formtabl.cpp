@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "formlist_int.h"
@@ -180,12 +183,20 @@ rotulo_t* rotulo(const celda_t* c, u32 i)
     return static_cast<rotulo_t*>(arr_GetPunteroConTipo(c->rotulos, i));
 }
 
+// ocupadas_opc: the lines of every cell that hold a label, kept by the body
+// reader, where labels may come in any order (a search per label would walk
+// the cell each time); without it the cell is searched.
 void pon_rotulo(tabla_t* t, u32 fila, u32 columna, u32 posicion, const char* texto, u16 es_texto, u32 justif,
-                u16 es_agrupacion, u16 es_texto_partido)
+                u16 es_agrupacion, u16 es_texto_partido, std::unordered_set<u64>* ocupadas_opc = nullptr)
 {
     celda_t* celda = celda_para_escribir(t, fila, columna);
-    if (celda->numRotulosCelda > 0)
+    if (ocupadas_opc != nullptr) {
+        u64 clave = (static_cast<u64>(indice_celda(t, fila, columna)) << 32) | posicion;
+        COMPRUEBA(ocupadas_opc->insert(clave).second, "i_buscaRotulo(celda, posicion) == NULL");
+    } else if (posicion < celda->numRotulosCelda) {
+        // A line below every label so far cannot hold one yet.
         COMPRUEBA(i_buscaRotulo(celda, posicion) == nullptr, "i_buscaRotulo(celda, posicion) == NULL");
+    }
     if (es_agrupacion == 0)
         celda->solo_agrupacion = 0;
     else if (celda->numRotulosCelda == 0)
@@ -298,6 +309,18 @@ struct LectorCuerpo {
     Marcado m;
     u32 i;
     PunteroConTipo agrupaciones_filas;
+    unsigned rejillas = 0;  // grids already made, by direction and start: a repeated one would only double them
+    u32 rotulos = 0;        // labels put so far
+    std::unordered_set<u64> ocupadas;  // cell and line of each of them
+
+    // CIERTO when n more labels may be put.
+    bool caben_rotulos(u32 n)
+    {
+        if (!COMPRUEBA(static_cast<u64>(rotulos) + n <= FORMTABL_MAX_ROTULOS, "num_rotulos <= FORMTABL_MAX_ROTULOS"))
+            return false;
+        rotulos += n;
+        return true;
+    }
 
     // CIERTO when k argument strings follow; otherwise the reading stops at the end.
     bool hay_argumentos(u32 k)
@@ -333,8 +356,8 @@ struct LectorCuerpo {
         COMPRUEBA(s[0] != '\0', "long_cadena > 0");
         if (!es_numero && !COMPRUEBA(justif != RAVOLIST_PUNTO, "justif != RAVOLIST_PUNTO"))
             justif = RAVOLIST_IZQUIERDA;
-        if (valido)
-            pon_rotulo(t, fila, columna, linea, s, es_numero ? 0 : 1, justif, 0, 0);
+        if (valido && caben_rotulos(1))
+            pon_rotulo(t, fila, columna, linea, s, es_numero ? 0 : 1, justif, 0, 0, &ocupadas);
     }
 
     void agrupacion_columnas(u32 tipo)
@@ -410,11 +433,11 @@ struct LectorCuerpo {
             return;
         // A refused grouping was reported when it was read.
         const ColumnasAgrupadas_t* g = agrupacion(t, indice);
-        if (g == nullptr)
+        if (g == nullptr || !caben_rotulos(g->columna_final - g->columna_inicial + 1))
             return;
         for (u32 k = g->columna_inicial + 1; k <= g->columna_final; ++k)
-            pon_rotulo(t, fila, k, linea, nullptr, 1, justif, 1, partido);
-        pon_rotulo(t, fila, g->columna_inicial, linea, s, 1, justif, 1, partido);
+            pon_rotulo(t, fila, k, linea, nullptr, 1, justif, 1, partido, &ocupadas);
+        pon_rotulo(t, fila, g->columna_inicial, linea, s, 1, justif, 1, partido, &ocupadas);
     }
 
     void agrupacion_filas()
@@ -459,6 +482,10 @@ struct LectorCuerpo {
             return;
         if (!COMPRUEBA(comienzo == 0 || comienzo == 1, "(comienzo==0) || (comienzo==1)"))
             return;
+        unsigned bit = 1u << ((horizontal ? 2u : 0u) + comienzo);
+        if ((rejillas & bit) != 0)
+            return;
+        rejillas |= bit;
         u32 lineas = horizontal ? t->total_filas : t->total_columnas;
         u32 largo = horizontal ? t->total_columnas : t->total_filas;
         nuevo_recuadro(t, horizontal, 0, comienzo, largo);
@@ -935,6 +962,18 @@ public:
             const auto* r = static_cast<const recuadro_t*>(arr_GetPunteroConTipo(t->recuadros, i));
             (r->horizontal != 0 ? hor_ : ver_)[r->fila_o_col].push_back({r->comienzo, r->final});
         }
+        // A line given twice draws nothing more, but every junction on its boundary would look at it again.
+        for (auto* lineas : {&hor_, &ver_})
+            for (std::vector<Tramo>& v : *lineas) {
+                std::sort(v.begin(), v.end(), [](const Tramo& a, const Tramo& b) {
+                    return a.comienzo != b.comienzo ? a.comienzo < b.comienzo : a.final < b.final;
+                });
+                v.erase(std::unique(v.begin(), v.end(),
+                                    [](const Tramo& a, const Tramo& b) {
+                                        return a.comienzo == b.comienzo && a.final == b.final;
+                                    }),
+                        v.end());
+            }
         for (u32 c = 0; c < tc_; ++c) {
             ancho_[c] = ancho_columna(t, c);
             grupo_[c] = primera_que_contiene(t, c);
@@ -1120,7 +1159,7 @@ private:
                 continue;
             }
             const celda_t* cel = celda(f, c);
-            const rotulo_t* r = cel != nullptr ? i_buscaRotulo(cel, linea) : nullptr;
+            const rotulo_t* r = cel != nullptr ? rotulo_en(cel, linea) : nullptr;
             if (r != nullptr && r->es_agrupacion != 0) {
                 if (g != nullptr && c == g->columna_inicial) {
                     l.push_back(sep);
@@ -1143,6 +1182,28 @@ private:
         }
         l.push_back(cubre_v(tc_, f) ? '\xA6' : ' ');
         return l;
+    }
+
+    // The label on a line of the cell, as i_buscaRotulo finds it; a cell of
+    // many lines is indexed once, as each of its lines is drawn in every partition.
+    const rotulo_t* rotulo_en(const celda_t* cel, u32 linea) const
+    {
+        u32 n = num_rotulos(cel);
+        if (n <= 8)
+            return i_buscaRotulo(cel, linea);
+        auto [it, nuevo] = por_linea_.try_emplace(cel);
+        std::vector<std::pair<u32, const rotulo_t*>>& v = it->second;
+        if (nuevo) {
+            for (u32 i = 0; i < n; ++i) {
+                const rotulo_t* r = rotulo(cel, i);
+                u32 posicion = r->posicion;  // by value: the record is packed
+                v.emplace_back(posicion, r);
+            }
+            // The first label of a line counts, as in the search.
+            std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        auto p = std::lower_bound(v.begin(), v.end(), linea, [](const auto& a, u32 l) { return a.first < l; });
+        return p != v.end() && p->first == linea ? p->second : nullptr;
     }
 
     bool fila_con_texto(u32 f, u32 d, u32 n) const
@@ -1179,6 +1240,7 @@ private:
     std::vector<const ColumnasAgrupadas_t*> grupo_;
     std::vector<bool> vacia_;
     std::vector<celda_t*> celdas_;
+    mutable std::unordered_map<const celda_t*, std::vector<std::pair<u32, const rotulo_t*>>> por_linea_;
     // Of the partition being rendered:
     std::vector<u32> slots_;
     u32 primer_dato_ = RV_ULONG_MAX;
@@ -1194,7 +1256,34 @@ void destruye_lineas_fila(void** p)
     *p = nullptr;
 }
 
-u16 particiona_y_dibuja(tabla_t* t, u32 num_columnas, PunteroConTipo tabla_formateada, u16 redim, u32* ancho)
+// Characters the partitions may render at most: every partition with every
+// row line and border line at its own width, the title once; an empty row
+// costs each partition its slot (counted as a few characters). The blanks
+// that justify the lines within the paper are the caller's width, not the table's.
+u64 caracteres_maximos(const tabla_t* t, const std::vector<Particion>& particiones)
+{
+    std::vector<bool> con_linea(static_cast<size_t>(t->total_filas) + 1, false);
+    for (u32 i = 0, n = arr_NumElemsPuntero(t->recuadros); i < n; ++i) {
+        const auto* r = static_cast<const recuadro_t*>(arr_GetPunteroConTipo(t->recuadros, i));
+        if (r->horizontal != 0)
+            con_linea[r->fila_o_col] = true;
+    }
+    u64 lineas = 0;
+    for (u32 f = 0; f < t->total_filas; ++f)
+        lineas += arr_GetULong(t->altura_filas, f) + (con_linea[f] ? 1 : 0);
+    lineas += con_linea[t->total_filas] ? 1 : 0;
+    u64 total = 0;
+    for (u32 i = 0, n = t->titulo != nullptr ? arr_NumElemsCADENA(t->titulo) : 0; i < n; ++i) {
+        const char* s = arr_GetCADENA(t->titulo, i);
+        total += 2 * ((s != nullptr ? std::strlen(s) : 0) + 1);
+    }
+    for (const Particion& p : particiones)
+        total += lineas * (static_cast<u64>(p.ancho) + 2) + static_cast<u64>(t->total_filas) * 16;
+    return total;
+}
+
+u16 particiona_y_dibuja(tabla_t* t, u32 num_columnas, PunteroConTipo tabla_formateada, u16 redim, u32* ancho,
+                        u64 permitidos)
 {
     u32 fijo = ancho_fijo(t);
     u32 w = num_columnas;
@@ -1219,6 +1308,11 @@ u16 particiona_y_dibuja(tabla_t* t, u32 num_columnas, PunteroConTipo tabla_forma
         return 0;
     }
     COMPRUEBA(!particiones.empty(), "*num_particiones > 0");
+    if (!COMPRUEBA(caracteres_maximos(t, particiones) <= permitidos,
+                   "caracteres_tabla <= FORMTABL_CARACTERES_POR_BYTE * bytes_marcado")) {
+        arr_DestruyeBOOL(&vacias);
+        return 0;
+    }
     if (ancho != nullptr)
         *ancho = std::max(*ancho, w);
     Dibujo dibujo(t, w, vacias);
@@ -1307,8 +1401,8 @@ tabla_t* formtabl_lee_cabecera(u32* indice, CADENA cadenas)
         return nullptr;
     u64 tf = static_cast<u64>(v[0]) + v[1] + v[2];
     u64 tc = static_cast<u64>(v[3]) + v[4] + v[5];
-    if (!COMPRUEBA(tf <= FORMTABL_MAX_CELDAS, "tabla->total_filas <= FORMTABL_MAX_CELDAS") ||
-        !COMPRUEBA(tc <= FORMTABL_MAX_CELDAS, "tabla->total_columnas <= FORMTABL_MAX_CELDAS") ||
+    if (!COMPRUEBA(tf <= FORMTABL_MAX_FILAS, "tabla->total_filas <= FORMTABL_MAX_FILAS") ||
+        !COMPRUEBA(tc <= FORMTABL_MAX_COLUMNAS, "tabla->total_columnas <= FORMTABL_MAX_COLUMNAS") ||
         !COMPRUEBA(tf * tc <= FORMTABL_MAX_CELDAS, "tabla->total <= FORMTABL_MAX_CELDAS"))
         return nullptr;
     auto* t = nuevo_registro<tabla_t>();
@@ -1334,7 +1428,7 @@ tabla_t* formtabl_lee_cabecera(u32* indice, CADENA cadenas)
 
 bool_t formtabl_lee_cuerpo(tabla_t* tabla, u32* indice, CADENA cadenas, PunteroConTipo agrupacion_filas_opc)
 {
-    LectorCuerpo lector{tabla, Marcado{cadenas, arr_NumElemsCADENA(cadenas)}, *indice, agrupacion_filas_opc};
+    LectorCuerpo lector{tabla, Marcado{cadenas, arr_NumElemsCADENA(cadenas)}, *indice, agrupacion_filas_opc, 0, 0, {}};
     bool encontrado = lector.lee();
     if (!COMPRUEBA(encontrado, "encontre_el_final"))
         lector.i = lector.m.num;
@@ -1385,12 +1479,20 @@ u16 formtabl_FormateaTabla(u32* indice, u32 num_columnas, CADENA cadenas_sin_for
     util &= COMPRUEBA(num_columnas > 0, "num_columnas > 0");
     if (ancho != nullptr)
         COMPRUEBA(redim_al_ancho_de_la_tabla != 0, "redim_al_ancho_de_la_tabla");
-    ++*indice;
+    u32 comienzo = (*indice)++;
     tabla_t* tabla = formtabl_lee_cabecera(indice, cadenas_sin_formatear);
     formtabl_lee_cuerpo(tabla, indice, cadenas_sin_formatear, agrupacion_filas);
     u16 resultado = 0;
-    if (tabla != nullptr && util && formtabl_mide(tabla, num_columnas, redim_al_ancho_de_la_tabla) != FALSO)
-        resultado = particiona_y_dibuja(tabla, num_columnas, tabla_formateada, redim_al_ancho_de_la_tabla, ancho);
+    if (tabla != nullptr && util && formtabl_mide(tabla, num_columnas, redim_al_ancho_de_la_tabla) != FALSO) {
+        u64 bytes = 0;
+        for (u32 i = comienzo, n = arr_NumElemsCADENA(cadenas_sin_formatear); i <= *indice && i < n; ++i) {
+            const char* s = arr_GetCADENA(cadenas_sin_formatear, i);
+            bytes += (s != nullptr ? std::strlen(s) : 0) + 1;
+        }
+        u64 permitidos = std::max<u64>(FORMTABL_MIN_CARACTERES, bytes * FORMTABL_CARACTERES_POR_BYTE);
+        resultado =
+            particiona_y_dibuja(tabla, num_columnas, tabla_formateada, redim_al_ancho_de_la_tabla, ancho, permitidos);
+    }
     formtabl_destruye_tabla(&tabla);
     return resultado;
 }

@@ -19,8 +19,17 @@
 
 // Bounds of what a table may ask for: the markup is outside input, and a
 // header of huge sizes or a line far down a cell must not exhaust memory.
-#define FORMTABL_MAX_CELDAS (1u << 24)
+#define FORMTABL_MAX_CELDAS (1u << 22)
+#define FORMTABL_MAX_FILAS (1u << 20)
+#define FORMTABL_MAX_COLUMNAS 65535u  // every header and trailing column takes a character of the line
 #define FORMTABL_MAX_LINEAS_CELDA 65535u
+// Labels one table may hold: a grouping text puts one in every column it spans.
+#define FORMTABL_MAX_ROTULOS (1u << 20)
+// What a table may render: its partitions repeat the header rows and
+// columns, and a grid over a large empty table costs the markup a few bytes;
+// beyond this many characters per byte of its markup (or the floor) it is refused.
+#define FORMTABL_CARACTERES_POR_BYTE 1024u
+#define FORMTABL_MIN_CARACTERES (1u << 20)
 
 #pragma pack(push, 1)
 

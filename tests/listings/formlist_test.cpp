@@ -814,6 +814,22 @@ TEST(MotorPaginasTablas, RowGroupsOutsideTheRowsAreReportedAndIgnored)
     EXPECT_TRUE(captura.contiene("agrupacion->fila_final < num_filas_tabla")) << captura.resumen();
 }
 
+TEST(MotorPaginasTablas, RowGroupsAreReadOncePerPartition)
+{
+    // Every row asks for the group that begins at it: a bad group is reported
+    // once, and only the first good group of a row counts.
+    CapturaInformes captura;
+    Paginas p(20, 20);
+    ParticionManual m{{}, {"cab"}, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}, {}, nullptr};
+    TablaManual t({m}, {{1, 7}, {3, 4}, {1, 0}, {3, 3}, {3, 4}});
+    p.filas(numeradas("t", 15));
+    t.mete(p);
+    p.salto();
+    // Rows 3 and 4 go together to the next page.
+    EXPECT_EQ(p.textos(), (numeradas("t", 15) + Textos{"cab", "a", "b", "c", ""} + relleno({"cab", "d", "e"}, 20)));
+    EXPECT_EQ(captura.cuenta(), 2u) << captura.resumen();
+}
+
 // ==== Markup, end to end ====
 
 TEST(Marcado, PageSizeLimits)

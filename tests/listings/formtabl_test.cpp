@@ -209,10 +209,13 @@ TEST(CabeceraTabla, RefusedHeadersAreReportedAndTheTableIsPassedOver)
         const char* informe;
     };
     const std::vector<Caso> casos = {
-        {cabecera("I", 0, 70000, 0, 0, 70000, 0), "tabla->total <= FORMTABL_MAX_CELDAS"},
-        {cabecera("I", 0, 2000000000, 0, 0, 2000000000, 0), "tabla->total_filas <= FORMTABL_MAX_CELDAS"},
-        {cabecera("I", 2000000000, 2000000000, 2000000000, 0, 1, 0), "tabla->total_filas <= FORMTABL_MAX_CELDAS"},
-        {cabecera("I", 0, 1, 0, 0, 40000000, 0), "tabla->total_columnas <= FORMTABL_MAX_CELDAS"},
+        {cabecera("I", 0, 3000, 0, 0, 3000, 0), "tabla->total <= FORMTABL_MAX_CELDAS"},
+        {cabecera("I", 0, 2000000000, 0, 0, 2000000000, 0), "tabla->total_filas <= FORMTABL_MAX_FILAS"},
+        {cabecera("I", 2000000000, 2000000000, 2000000000, 0, 1, 0), "tabla->total_filas <= FORMTABL_MAX_FILAS"},
+        {cabecera("I", 0, 1, 0, 0, 40000000, 0), "tabla->total_columnas <= FORMTABL_MAX_COLUMNAS"},
+        // A line wider than any paper, or more rows than a listing holds, from a few bytes.
+        {cabecera("I", 1, 3, 1, 1, 3, 65532), "tabla->total_columnas <= FORMTABL_MAX_COLUMNAS"},
+        {cabecera("I", 1048576, 1, 0, 0, 1, 0), "tabla->total_filas <= FORMTABL_MAX_FILAS"},
         {Textos{"I", "0", "-2", "0", "0", "1", "0"}, "valor >= 0"},
         {Textos{"I", "0", "99999999999", "0", "0", "1", "0"}, "valor <= LONG_MAX"},
     };
@@ -340,6 +343,10 @@ TEST(ComandosTabla, BorderLinesOfEachCommand)
         {{"F", "0"}, {{1, 0, 0, 3}, {1, 1, 0, 3}, {1, 2, 0, 3}}},
         {{"F", "1"}, {{1, 0, 1, 3}, {1, 1, 0, 3}, {1, 2, 0, 3}}},
         {{"R"}, {{1, 0, 0, 3}, {1, 2, 0, 3}, {0, 0, 0, 2}, {0, 3, 0, 2}}},
+        // A repeated grid adds nothing; one with the other start is kept.
+        {{"F", "0", "F", "0"}, {{1, 0, 0, 3}, {1, 1, 0, 3}, {1, 2, 0, 3}}},
+        {{"C", "0", "C", "1", "C", "0", "C", "1"},
+         {{0, 0, 0, 2}, {0, 1, 0, 2}, {0, 2, 0, 2}, {0, 3, 0, 2}, {0, 0, 1, 2}, {0, 1, 0, 2}, {0, 2, 0, 2}, {0, 3, 0, 2}}},
     };
     for (const auto& c : casos) {
         CapturaInformes captura;
@@ -352,6 +359,85 @@ TEST(ComandosTabla, BorderLinesOfEachCommand)
         EXPECT_EQ(vistas, c.lineas) << c.comando[0];
         EXPECT_TRUE(captura.vacia()) << captura.resumen();
     }
+}
+
+TEST(ComandosTabla, RepeatedBorderLinesDrawAsOnce)
+{
+    const Textos celdas = cabecera("I", 1, 2, 0, 1, 2, 0) + T("I", 0, 1, 0, "a") + T("I", 1, 1, 0, "b") +
+                          T("I", 2, 2, 0, "c") + T("I", 1, 0, 0, "h");
+    Resultado una = formatea(celdas + Textos{"R", "HC", "1", "VC", "1", F('T')});
+    Textos doble = celdas;
+    for (int k = 0; k < 2; ++k)
+        doble = doble + Textos{"R", "HC", "1", "VC", "1", "H", "1", "0", "3"};
+    CapturaInformes captura;
+    Resultado dos = formatea(doble + Textos{F('T')});
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    ASSERT_EQ(una.r, 1);
+    ASSERT_EQ(dos.r, 1);
+    ASSERT_EQ(una.partes.size(), 1u);
+    ASSERT_EQ(dos.partes.size(), 1u);
+    EXPECT_EQ(dos.partes[0].cabecera, una.partes[0].cabecera);
+    EXPECT_EQ(dos.partes[0].filas, una.partes[0].filas);
+    EXPECT_EQ(dos.partes[0].cierre, una.partes[0].cierre);
+}
+
+TEST(ComandosTabla, ATableFarLargerThanItsMarkupIsRefused)
+{
+    // A grid over many empty header rows: a border line for each, from a few bytes.
+    CapturaInformes captura;
+    Resultado r = formatea(cabecera("I", 100000, 1, 0, 0, 1, 0) + T("I", 100000, 0, 0, "x") + Textos{"F", "0", F('T')});
+    EXPECT_EQ(r.r, 0);
+    EXPECT_TRUE(r.partes.empty());
+    EXPECT_TRUE(captura.contiene("caracteres_tabla <= FORMTABL_CARACTERES_POR_BYTE * bytes_marcado"))
+        << captura.resumen();
+    EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    // The same grid over a few rows is laid out.
+    CapturaInformes otra;
+    Resultado bien = formatea(cabecera("I", 50, 1, 0, 0, 1, 0) + T("I", 50, 0, 0, "x") + Textos{"F", "0", F('T')});
+    EXPECT_EQ(bien.r, 1);
+    // Lines justified within a wide paper count at the table's own width.
+    Resultado ancha = formatea(dos_por_dos("D"), 65535);
+    EXPECT_EQ(ancha.r, 1);
+    EXPECT_TRUE(otra.vacia()) << otra.resumen();
+}
+
+TEST(ComandosTabla, GroupingTextsStopAtTheLabelBound)
+{
+    // Each text over a grouping of every column puts a label in each of them.
+    Textos t = cabecera("I", 0, 1, 0, 0, 65535, 0) + Textos{"S", "0", "65534"};
+    for (u32 linea = 0; linea < 17; ++linea)
+        t = t + Textos{"G", "x", "I", "0", std::to_string(linea), "0"};
+    CapturaInformes captura;
+    Modelo m(t + T("I", 0, 5, 20, "y") + Textos{F('T')});
+    ASSERT_NE(m.t(), nullptr);
+    // The seventeenth text is refused; the labels already put are kept, and a single one still fits.
+    EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    EXPECT_TRUE(captura.contiene("num_rotulos <= FORMTABL_MAX_ROTULOS")) << captura.resumen();
+    EXPECT_EQ(m.altura(0), 21u);
+    EXPECT_EQ(i_buscaRotulo(formtabl_celda(m.t(), 0, 1), 16), nullptr);
+    EXPECT_NE(i_buscaRotulo(formtabl_celda(m.t(), 0, 1), 15), nullptr);
+}
+
+TEST(DibujoTabla, ACellOfManyLinesShowsTheFirstLabelOfEachLine)
+{
+    Textos t = cabecera("I", 0, 1, 0, 0, 1, 0);
+    for (int linea = 9; linea >= 0; --linea) {
+        std::string texto(1, 'l');
+        texto += std::to_string(linea);
+        t = t + T("I", 0, 0, linea, texto.c_str());
+        if (linea == 3)
+            t = t + T("I", 0, 0, 3, "dup");
+    }
+    CapturaInformes captura;
+    Resultado r = formatea(t + Textos{F('T')});
+    ASSERT_EQ(r.partes.size(), 1u);
+    Textos esperadas;
+    for (int linea = 0; linea < 10; ++linea)
+        esperadas.push_back(" l" + std::to_string(linea) + "  ");
+    ASSERT_EQ(r.partes[0].filas.size(), 1u);
+    EXPECT_EQ(r.partes[0].filas[0], esperadas);
+    EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    EXPECT_TRUE(captura.contiene("i_buscaRotulo(celda, posicion) == NULL")) << captura.resumen();
 }
 
 TEST(ComandosTabla, BorderLinesOutsideTheTableAreReportedAndDropped)
