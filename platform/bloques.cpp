@@ -1,7 +1,10 @@
 #include "bloques_int.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +19,8 @@ namespace {
 constexpr size_t PASO = 8;
 constexpr size_t NUM_CLASES = BLOQUE_MAXIMO / PASO;
 // A slab (LOSA bytes) holds blocks of one class; its class is found from its number.
-// Addresses reserved once; pages are only backed when first written. Smaller
+// Addresses reserved once; a slab is opened to reading and writing when it is
+// handed out, and its pages are only backed when first written. Smaller
 // reservations are tried when the system refuses this one.
 constexpr size_t RESERVA_MAXIMA = size_t{4} << 30;
 constexpr size_t RESERVA_MINIMA = size_t{64} << 20;
@@ -24,6 +28,10 @@ constexpr size_t MAX_LOSAS = RESERVA_MAXIMA / LOSA;
 // Free blocks a thread keeps per class; beyond it they go to the shared depot,
 // so a thread that only frees what others make does not hoard them.
 constexpr u32 LIMITE_LOCAL = 4096;
+// What a refill takes from the depot: half the limit, so a thread that frees a
+// little more than it takes is far from both the next handover and the next
+// refill (taking the limit would put it one free short of handing it all back).
+constexpr u32 RELLENO = LIMITE_LOCAL / 2;
 
 struct Libre {
     Libre* siguiente;
@@ -35,6 +43,7 @@ struct Libre {
 std::atomic<char*> g_base{nullptr};
 std::atomic<size_t> g_tamano{0};
 std::atomic<size_t> g_siguiente_losa{0};
+std::atomic<size_t> g_rellenos{0};
 std::once_flag g_reserva;
 u8 g_clase_de_losa[MAX_LOSAS];
 
@@ -60,6 +69,7 @@ struct Cache {
 thread_local Cache t_cache;
 
 pthread_key_t g_clave_hilo;
+bool g_clave_valida = false;
 std::once_flag g_clave_creada;
 
 constexpr size_t tamano_de_clase(size_t c)
@@ -67,10 +77,37 @@ constexpr size_t tamano_de_clase(size_t c)
     return (c + 1) * PASO;
 }
 
+// Under a limit on the address space, the largest reservation that fits
+// would leave the heap next to nothing: take at most a quarter of what is left.
+size_t reserva_permitida()
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+        return RESERVA_MAXIMA;
+    size_t usado = 0;  // pages mapped, the first figure of statm
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char texto[64];
+        const ssize_t n = ::read(fd, texto, sizeof texto);
+        ::close(fd);
+        for (ssize_t i = 0; i < n && texto[i] >= '0' && texto[i] <= '9'; ++i)
+            usado = usado * 10 + static_cast<size_t>(texto[i] - '0');
+        usado *= static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    }
+    const size_t libre = limite.rlim_cur > usado ? limite.rlim_cur - usado : 0;
+    return libre / 4 < RESERVA_MAXIMA ? libre / 4 : RESERVA_MAXIMA;
+}
+
 void reserva()
 {
-    for (size_t tam = RESERVA_MAXIMA; tam >= RESERVA_MINIMA; tam /= 2) {
-        void* p = ::mmap(nullptr, tam, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const size_t permitida = reserva_permitida();
+    size_t primera = RESERVA_MAXIMA;
+    while (primera > permitida)
+        primera /= 2;
+    for (size_t tam = primera; tam >= RESERVA_MINIMA; tam /= 2) {
+        // No access until a slab is handed out: under strict overcommit only
+        // the slabs in use count against the system's commit limit.
+        void* p = ::mmap(nullptr, tam, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (p != MAP_FAILED) {
             g_base.store(static_cast<char*>(p), std::memory_order_release);
             g_tamano.store(tam, std::memory_order_release);
@@ -115,11 +152,32 @@ void al_terminar_hilo(void*)
     cache.registrada = false;
 }
 
+// A fork copies the depots as they stand; one locked by another thread would
+// stay locked in the child for good. So a fork waits until it holds them all.
+void cierra_depositos()
+{
+    for (Deposito& d : g_deposito)
+        d.cerrojo.lock();
+}
+
+void abre_depositos()
+{
+    for (Deposito& d : g_deposito)
+        d.cerrojo.unlock();
+}
+
 [[gnu::noinline]] void registra_hilo()
 {
-    std::call_once(g_clave_creada, [] { pthread_key_create(&g_clave_hilo, al_terminar_hilo); });
+    // Every use of a depot comes after this, so no fork can find one held first.
+    std::call_once(g_clave_creada, [] {
+        // Without a key (all taken) a thread's blocks stay with it at its end;
+        // setting an uncreated key would clobber another library's.
+        g_clave_valida = pthread_key_create(&g_clave_hilo, al_terminar_hilo) == 0;
+        pthread_atfork(cierra_depositos, abre_depositos, abre_depositos);
+    });
     // Any non-NULL value makes the key's destructor run at the thread's end.
-    pthread_setspecific(g_clave_hilo, &t_cache);
+    if (g_clave_valida)
+        pthread_setspecific(g_clave_hilo, &t_cache);
     t_cache.registrada = true;
 }
 
@@ -136,7 +194,7 @@ void al_terminar_hilo(void*)
             Libre* primero = d.cabeza;
             Libre* l = primero;
             u32 n = 1;
-            while (n < LIMITE_LOCAL && l->siguiente != nullptr) {
+            while (n < RELLENO && l->siguiente != nullptr) {
                 l = l->siguiente;
                 ++n;
             }
@@ -145,6 +203,7 @@ void al_terminar_hilo(void*)
             k.libres = primero->siguiente;
             k.ultimo = k.libres != nullptr ? l : nullptr;
             k.cuantos = n - 1;
+            g_rellenos.fetch_add(1, std::memory_order_relaxed);
             return primero;
         }
     }
@@ -153,9 +212,11 @@ void al_terminar_hilo(void*)
     const size_t i = g_siguiente_losa.fetch_add(1, std::memory_order_relaxed);
     if (i >= tam_region / LOSA)
         return nullptr;  // range used up (or never had): the heap serves
+    char* losa = g_base.load(std::memory_order_acquire) + i * LOSA;
+    if (::mprotect(losa, LOSA, PROT_READ | PROT_WRITE) != 0)
+        return nullptr;  // the system refuses the memory: the heap serves
     g_clase_de_losa[i] = static_cast<u8>(c);
     const size_t tam = tamano_de_clase(c);
-    char* losa = g_base.load(std::memory_order_acquire) + i * LOSA;
     k.cursor = losa + tam;
     k.fin = losa + (LOSA / tam) * tam;
     return losa;
@@ -219,6 +280,11 @@ size_t losas_repartidas()
     const size_t n = g_siguiente_losa.load(std::memory_order_relaxed);
     const size_t maximo = g_tamano.load(std::memory_order_acquire) / LOSA;
     return n < maximo ? n : maximo;
+}
+
+size_t rellenos_del_deposito()
+{
+    return g_rellenos.load(std::memory_order_relaxed);
 }
 
 }  // namespace bloques

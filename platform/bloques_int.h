@@ -30,6 +30,10 @@ size_t losas_repartidas();
 
 constexpr size_t LOSA = 64 * 1024;
 
+// Times a thread's cache was refilled from the shared depot, for tests that
+// check a thread does not take back, over and over, what it just handed on.
+size_t rellenos_del_deposito();
+
 // Whether the memory layer takes small blocks from the pool. Under the
 // address sanitizer it does not, so every block keeps the sanitizer's checks.
 #if defined(__SANITIZE_ADDRESS__)
