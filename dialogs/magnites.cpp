@@ -2,6 +2,8 @@
 // system, decimals, texts and the magnitude editor.
 #include "magnites.h"
 
+#include <cmath>
+
 #include "dlginfo2.h"
 #include "exitlist.h"
 #include "listvec.h"
@@ -125,13 +127,18 @@ double i_redondea(u32 magnitud, double valor, u32 redondeo_opc, bool* ok, u32* c
     const double x = cnv_convierte(valor, m->tipo_conversion, 1);
     const u32 redondeo = redondeo_opc != RV_ULONG_MAX ? redondeo_opc : m->redondeo;
     *ok = true;
+    // Rounded in doubles: a value beyond 32-bit steps of the precision (magnitudes
+    // without limits) keeps its size; only what is no number becomes the neutral 0.
+    const double pasos = x / precision;
+    if (!RV_COMPRUEBA_TEXTO(std::isfinite(pasos), "isfinite(valor)"))
+        return 0.0;
     switch (redondeo) {
     case i_POR_EXCESO:
-        return CEIL(x / precision) * precision;
+        return std::ceil(pasos) * precision;
     case i_POR_DEFECTO:
-        return FLOOR(x / precision) * precision;
+        return std::floor(pasos) * precision;
     case i_AL_MAS_CERCANO:
-        return FLOOR(x / precision + 0.5) * precision;
+        return std::floor(pasos + 0.5) * precision;
     default:
         error_interno_default_error(0, 0, ETIQUETA_MODULO, __LINE__, 0);
         *ok = false;

@@ -1,6 +1,7 @@
 #include "envflags.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "rvassert.h"
 
@@ -16,6 +17,11 @@ bool nombre_valido(const char* nombre, int linea)
     }
     if (nombre[0] == '\0') {
         error_interno("nombre[0] != '\\0'", ETIQUETA_MODULO, linea, 0);
+        return false;
+    }
+    // No variable's name holds '=': getenv would match "A=B" against the value of A.
+    if (std::strchr(nombre, '=') != nullptr) {
+        error_interno("strchr(nombre, '=') == NULL", ETIQUETA_MODULO, linea, 0);
         return false;
     }
     return true;

@@ -59,7 +59,8 @@ bool nombre_valido(const char16_t* nombre, std::u16string_view& final, int linea
 std::string directorio_temporal()
 {
     const char* tmp = std::getenv("TMPDIR");
-    std::string base = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    // A relative TMPDIR would move with the current directory: only an absolute one is used.
+    std::string base = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
     const std::string dir = base + "/tolvano2-" + std::to_string(::geteuid());

@@ -42,8 +42,11 @@ std::string directorio_papelera()
     const char* datos = std::getenv("XDG_DATA_HOME");
     if (datos != nullptr && datos[0] == '/')
         return std::string(datos) + "/Trash";
+    // Without an absolute home there is no Trash: never one at the root or below the current directory.
     const char* casa = std::getenv("HOME");
-    return std::string(casa != nullptr ? casa : "") + "/.local/share/Trash";
+    if (casa == nullptr || casa[0] != '/')
+        return {};
+    return std::string(casa) + "/.local/share/Trash";
 }
 
 bool crea_dir(const std::string& ruta)
@@ -125,7 +128,7 @@ bool a_la_papelera(const std::string& ruta)
     if (ruta.empty() || ::lstat(ruta.c_str(), &st) != 0)
         return false;
     const std::string papelera = directorio_papelera();
-    if (!crea_dir(papelera + "/files") || !crea_dir(papelera + "/info"))
+    if (papelera.empty() || !crea_dir(papelera + "/files") || !crea_dir(papelera + "/info"))
         return false;
     std::string nombre = ruta;
     while (nombre.size() > 1 && nombre.back() == '/')
@@ -329,8 +332,11 @@ std::string directorio_servicios()
     const char* estado = std::getenv("XDG_STATE_HOME");
     if (estado != nullptr && estado[0] == '/')
         return std::string(estado) + "/tolvano2/servicios";
+    // Without an absolute home there is no registry: never one at the root or below the current directory.
     const char* casa = std::getenv("HOME");
-    return std::string(casa != nullptr ? casa : "") + "/.local/state/tolvano2/servicios";
+    if (casa == nullptr || casa[0] != '/')
+        return {};
+    return std::string(casa) + "/.local/state/tolvano2/servicios";
 }
 
 struct Servicio {
@@ -361,7 +367,8 @@ std::string fichero_servicio(const char16_t* nombre, int linea)
         error_interno("nombre de servicio valido", ETIQUETA_MODULO, linea, 0);
         return {};
     }
-    return directorio_servicios() + "/" + n + ".servicio";
+    const std::string carpeta = directorio_servicios();
+    return carpeta.empty() ? std::string() : carpeta + "/" + n + ".servicio";
 }
 
 bool lee_servicio(const std::string& fichero, Servicio& servicio)

@@ -941,6 +941,7 @@ void calendar_introduce(calendar_t* calendario, i32 dia, i32 numero_mes, i32 any
 #include <map>
 
 #include "tolvano.h"
+#include "widgetry_int.h"
 
 struct dialogo_t {
     std::string nombre;
@@ -1155,66 +1156,98 @@ void accion_defectos(evento_t* evento, void*)
 // presses Escape); an empty line or the end of input cancels.
 void conductor_terminal(dialogo_t* d, void*)
 {
+    widgetry_int::conduce_terminal(d, std::cin, std::cout);
+}
+
+// A whole number as a person types it: decimal digits only (blanks around
+// them allowed), within 32 bits; anything else is refused, never wrapped.
+bool u32_tecleado(std::string_view t, u32* v)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
+        t.remove_suffix(1);
+    if (t.empty() || t.front() < '0' || t.front() > '9')
+        return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), *v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+// A finite decimal number, the whole text (blanks around it allowed).
+bool double_tecleado(std::string_view t, double* v)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
+        t.remove_suffix(1);
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), *v);
+    return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(*v);
+}
+
+}  // namespace
+
+void widgetry_int::conduce_terminal(dialogo_t* d, std::istream& entrada, std::ostream& salida)
+{
     while (d->abierto) {
         std::vector<comp_t*> activos;
-        std::cout << "== " << utf8_de_u16(d->titulo) << " ==\n";
+        salida << "== " << utf8_de_u16(d->titulo) << " ==\n";
         recorre_dialogo(d, [&](comp_t* c) {
             const std::string texto = utf8_de_u16(comp_getTexto_u(c));
             switch (static_cast<int>(c->tipo)) {
             case COMP_AREA_TEXTO:
             case COMP_TEXTO_ESTATICO:
                 if (!texto.empty())
-                    std::cout << texto << "\n";
+                    salida << texto << "\n";
                 return;
             case COMP_CHECK:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] [" << (comp_getValor(c) ? 'x' : ' ') << "] " << texto << "\n";
+                salida << "[" << activos.size() << "] [" << (comp_getValor(c) ? 'x' : ' ') << "] " << texto << "\n";
                 return;
             case COMP_RADIO:
             case COMP_LISTA:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] " << texto << "\n";
+                salida << "[" << activos.size() << "] " << texto << "\n";
                 for (u32 i = 0; i < comp_numOpciones(c); ++i)
-                    std::cout << "    " << i << (i == comp_getValor(c) ? " *" : "  ") << " "
+                    salida << "    " << i << (i == comp_getValor(c) ? " *" : "  ") << " "
                               << utf8_de_u16(comp_getOpcion_u(c, i)) << "\n";
                 return;
             case COMP_EDIT_TEXTO:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] " << utf8_de_u16(c->dlg->editado) << "\n";
+                salida << "[" << activos.size() << "] " << utf8_de_u16(c->dlg->editado) << "\n";
                 return;
             case COMP_EDIT_ENTERO:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] " << texto << ": " << comp_getValor(c) << "\n";
+                salida << "[" << activos.size() << "] " << texto << ": " << comp_getValor(c) << "\n";
                 return;
             case COMP_EDIT_DOUBLE:
                 activos.push_back(c);
                 // A person sees and types the value in the external unit of the editor's code.
-                std::cout << "[" << activos.size() << "] " << c->texto << ": "
+                salida << "[" << activos.size() << "] " << c->texto << ": "
                           << cnv_convierte(editdoub_getNumero(c->editor), c->editor->codigo_unidad, 1) << "\n";
                 return;
             case COMP_EDIT_ULONG:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] " << utf8_de_u16(editulon_getEtiqueta_u(editulon_getEditULong(c)))
+                salida << "[" << activos.size() << "] " << utf8_de_u16(editulon_getEtiqueta_u(editulon_getEditULong(c)))
                           << ": " << editulon_getNumero(editulon_getEditULong(c)) << "\n";
                 return;
             case COMP_BOTON:
                 activos.push_back(c);
-                std::cout << "[" << activos.size() << "] <" << texto << ">\n";
+                salida << "[" << activos.size() << "] <" << texto << ">\n";
                 return;
             default:
                 return;
             }
         });
         std::string linea;
-        if (!std::getline(std::cin, linea) || linea.empty())
+        if (!std::getline(entrada, linea) || linea.empty())
             return;
         if (linea == "esc") {
             dialogo_pulsaEscape(d);
             continue;
         }
         const size_t esp = linea.find(' ');
-        const unsigned long n = std::strtoul(linea.substr(0, esp).c_str(), nullptr, 10);
-        if (n == 0 || n > activos.size())
+        u32 n = 0;
+        if (!u32_tecleado(std::string_view(linea).substr(0, esp), &n) || n == 0 || n > activos.size())
             continue;
         comp_t* c = activos[n - 1];
         const std::string resto = esp == std::string::npos ? "" : linea.substr(esp + 1);
@@ -1230,15 +1263,19 @@ void conductor_terminal(dialogo_t* d, void*)
         } else if (c->tipo == COMP_EDIT_DOUBLE) {
             // from_chars: the number a person types never depends on the process locale.
             double numero = 0.0;
-            if (std::from_chars(resto.data(), resto.data() + resto.size(), numero).ec == std::errc())
+            if (double_tecleado(resto, &numero))
                 editdoub_introduce(c->editor, cnv_convierte(numero, c->editor->codigo_unidad, 0));
+        } else if (u32 valor = 0; !u32_tecleado(resto, &valor)) {
+            continue;  // not a number of 32 bits: the value stays as it was
         } else if (c->tipo == COMP_EDIT_ULONG) {
-            editulon_introduce(editulon_getEditULong(c), static_cast<u32>(std::strtoul(resto.c_str(), nullptr, 10)));
+            editulon_introduce(editulon_getEditULong(c), valor);
         } else {
-            comp_setValor(c, static_cast<u32>(std::strtoul(resto.c_str(), nullptr, 10)));
+            comp_setValor(c, valor);
         }
     }
 }
+
+namespace {
 
 // Closes as cancelled what the driver left open (the user walked away).
 void cierra_sin_eleccion(dialogo_t* d)

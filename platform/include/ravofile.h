@@ -1,8 +1,8 @@
 /* File layer: copying and comparing files, and the configured directories
  * (per-user temporary directory, drawings directory) where files are placed.
  *
- * The temporary directory is $TMPDIR/tolvano2-<uid>/ (TMPDIR unset or empty:
- * /tmp), created with mode 0700 and used only while it is a real directory
+ * The temporary directory is $TMPDIR/tolvano2-<uid>/ (TMPDIR unset, empty or
+ * not absolute: /tmp), created with mode 0700 and used only while it is a real directory
  * (not a link) owned by the user and closed to everybody else; otherwise it is
  * refused ("directorio temporal seguro") and no path is given. The drawings
  * directory is an installation setting: fichconf_pon_directorio_cad, else the

@@ -10,7 +10,8 @@ RV_EXTERN_C_BEGIN
 
 /* ==== Recycle bin (shellop_) ====
  * The freedesktop.org Trash of the user: $XDG_DATA_HOME/Trash (XDG_DATA_HOME
- * unset or empty: $HOME/.local/share/Trash), created with mode 0700. Each
+ * unset or empty: $HOME/.local/share/Trash; HOME unset or not absolute: no
+ * Trash, every move fails), created with mode 0700. Each
  * file goes to files/NAME with its record info/NAME.trashinfo (original
  * absolute path, percent-encoded, and the deletion date); NAME is the file's
  * own name, or NAME.2, NAME.3 ... when taken. */
@@ -42,7 +43,8 @@ PLATAFORMA_API void gesaviso_pon_fichero(const char16_t* ruta_opc);
 
 /* ==== Windows services (rvservic_) ====
  * A service registry kept in a state folder: $XDG_STATE_HOME/tolvano2/servicios
- * ($HOME/.local/state/tolvano2/servicios when unset or not absolute). Each
+ * ($HOME/.local/state/tolvano2/servicios when unset or not absolute; HOME
+ * unset or not absolute too: no registry, nothing is installed). Each
  * installed service is one file NAME.servicio (the name's ASCII letters in
  * lower case: names ignore case) holding "ruta=PATH", "reinicio=0|1" and
  * "arrancado=0|1" lines, rewritten whole through a new file and a rename. No

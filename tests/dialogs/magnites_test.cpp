@@ -2,6 +2,7 @@
 // texts, unit texts and the magnitude editor.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "captura.h"
@@ -56,6 +57,42 @@ TEST_F(Magnitudes, RoundingFollowsTheKindOfEachMagnitude)
     sistema(3);
     EXPECT_NEAR(magnites_valor_externo(0, 7.74 * 0.0254), 7.0, 1e-9) << "inches to 1";
     EXPECT_NEAR(magnites_valor_externo(3, 1.30 * 0.3048), 1.0 + 4.0 / 12.0, 1e-9) << "feet to one twelfth";
+}
+
+// Magnitudes without limits keep values beyond 32-bit steps of their precision;
+// what is no number is reported and gives the neutral 0.
+TEST_F(Magnitudes, HugeValuesKeepTheirSizeAndNonNumbersGiveZero)
+{
+    sistema(1);
+    struct Caso {
+        u32 magnitud;
+        double externo;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {3, 1e8, 1e8},   {3, -1e8, -1e8},    {3, 123456789.126, 123456789.13},
+        {6, 5e9, 5e9},   {6, -5e9 - 0.4, -5e9}, {5, 1e12 + 0.46, 1e12 + 0.5},
+    };
+    for (const Caso& c : casos) {
+        const u32 codigo = c.magnitud == 3 ? 18 : 82;
+        CapturaInformes captura;
+        const double interno = cnv_convierte(c.externo, codigo, 0);
+        EXPECT_NEAR(magnites_valor_externo(c.magnitud, interno), c.esperado, std::abs(c.esperado) * 1e-12)
+            << c.magnitud << " " << c.externo;
+        EXPECT_NEAR(magnites_valor_interno_con_precision(c.magnitud, interno), cnv_convierte(c.esperado, codigo, 0),
+                    std::abs(interno) * 1e-12);
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    }
+    char16_t* texto = magnites_texto_u(3, cnv_convierte(1e8, 18, 0));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(std::u16string(texto).substr(0, 9), u"100000000");
+    widestr_nousar_destruye(&texto, "magnites_test", __LINE__);
+    for (const double raro : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308}) {
+        CapturaInformes captura;
+        EXPECT_EQ(magnites_valor_externo(3, raro), 0.0) << raro;
+        EXPECT_EQ(magnites_valor_interno_redondeado_por_exceso(3, raro), 0.0) << raro;
+        EXPECT_EQ(captura.cuenta("isfinite(valor)"), 2u) << raro << captura.resumen();
+    }
 }
 
 TEST_F(Magnitudes, UnitSystemsOneAndTwoAgreeOnEveryMagnitude)

@@ -118,6 +118,18 @@ TEST_F(Entorno, BadNamesAreReported)
     EXPECT_EQ(captura.informes()[1].condicion, "nombre[0] != '\\0'");
 }
 
+// "A=B" is no variable: it never answers with the value of A.
+TEST_F(Entorno, NamesHoldingAnEqualSignAreRefused)
+{
+    setenv("RV_PRUEBA_FLAG", "B=valor", 1);
+    CapturaInformes captura;
+    EXPECT_EQ(env_esta_definida("RV_PRUEBA_FLAG=B"), FALSO);
+    EXPECT_EQ(env_valor("RV_PRUEBA_FLAG=B"), nullptr);
+    EXPECT_EQ(env_valor("="), nullptr);
+    EXPECT_EQ(captura.cuenta("strchr(nombre, '=') == NULL"), 3u) << captura.resumen();
+    EXPECT_STREQ(env_valor("RV_PRUEBA_FLAG"), "B=valor");
+}
+
 // ---- Sorted codes ----
 
 std::vector<std::string> codigos(const acadorde_t* a)

@@ -555,11 +555,14 @@ TEST_F(TemporaryDirectory, APlantedSymlinkOrForeignlyOpenDirectoryIsRefused)
 
 TEST_F(TemporaryDirectory, WithoutTmpdirTheSystemTemporaryDirectoryIsUsed)
 {
-    VariableEntorno sin("TMPDIR", "");
-    CapturaInformes captura;
-    const std::u16string ruta = toma_u16(fichconf_ruta_fichero_en_dir_temporal(u"x.deb"));
-    EXPECT_EQ(ruta, DirectorioPrueba::u16("/tmp/tolvano2-" + std::to_string(::geteuid()) + "/x.deb"));
-    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    // A relative TMPDIR counts as none: the path never depends on the current directory.
+    for (const char* valor : {"", "relativo", "./t"}) {
+        VariableEntorno sin("TMPDIR", valor);
+        CapturaInformes captura;
+        const std::u16string ruta = toma_u16(fichconf_ruta_fichero_en_dir_temporal(u"x.deb"));
+        EXPECT_EQ(ruta, DirectorioPrueba::u16("/tmp/tolvano2-" + std::to_string(::geteuid()) + "/x.deb")) << valor;
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    }
 }
 
 // ---- The drawings directory ----

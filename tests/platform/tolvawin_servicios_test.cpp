@@ -178,6 +178,28 @@ TEST_F(Registro, CarpetaPorDefectoDelEntorno)
     EXPECT_TRUE(std::filesystem::exists(dir_.fichero("casa/.local/state/tolvano2/servicios/def.servicio")));
 }
 
+// Without an absolute home there is no registry: nothing lands at the root or below the current directory.
+TEST_F(Registro, SinCasaAbsolutaNoHayRegistro)
+{
+    EntornoPrueba entorno;
+    entorno.quita("XDG_STATE_HOME");
+    rvservic_pon_directorio_estado(nullptr);
+    const auto actual = std::filesystem::current_path();
+    std::filesystem::create_directories(dir_.fichero("cwd"));
+    std::filesystem::current_path(dir_.fichero("cwd"));
+    for (const char* casa : std::initializer_list<const char*>{"", "relativa", nullptr}) {
+        if (casa != nullptr)
+            entorno.pon("HOME", casa);
+        else
+            entorno.quita("HOME");
+        EXPECT_FALSE(rvservic_instala_servicio_si_hay_permisos(u"SinCasa", exe_.c_str(), 0)) << (casa ? casa : "-");
+        EXPECT_FALSE(rvservic_esta_instalado_servicio(u"SinCasa", nullptr));
+    }
+    std::filesystem::current_path(actual);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.fichero("cwd")));
+    EXPECT_FALSE(std::filesystem::exists("/.local/state/tolvano2/servicios/sincasa.servicio"));
+}
+
 // ---- The application's version ----
 
 TEST(VersionAplicacion, FijadaEntornoYDefecto)

@@ -5,6 +5,7 @@
 
 #include "captura.h"
 #include "directorio_prueba.h"
+#include "entorno_prueba.h"
 #include "listvec.h"
 #include "rutas_prueba.h"
 #include "tolvawin.h"
@@ -47,6 +48,24 @@ TEST_F(Papelera, UnNombreYaUsadoTomaOtroSinPisarElAnterior)
     EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("Trash/files/f.txt")), "uno");
     EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("Trash/files/f.txt.2")), "dos");
     EXPECT_TRUE(existe(dir.fichero("Trash/info/f.txt.2.trashinfo")));
+}
+
+// Without an absolute home there is no Trash: the file stays where it was.
+TEST_F(Papelera, SinCasaAbsolutaNoHayPapelera)
+{
+    EntornoPrueba entorno;
+    entorno.quita("XDG_DATA_HOME");
+    shellop_pon_directorio_papelera(nullptr);
+    planta(dir.fichero("f.txt"), "sigue");
+    for (const char* casa : std::initializer_list<const char*>{"", "relativa", nullptr}) {
+        if (casa != nullptr)
+            entorno.pon("HOME", casa);
+        else
+            entorno.quita("HOME");
+        EXPECT_EQ(envia({dir.fichero("f.txt")}), FALSO) << (casa ? casa : "-");
+        EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("f.txt")), "sigue");
+    }
+    EXPECT_FALSE(existe("relativa"));
 }
 
 TEST_F(Papelera, LoQueNoExisteSeSaltaYSeContestaFalso)

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 
 #include "captura.h"
@@ -11,6 +12,7 @@
 #include "ravomem.h"
 #include "ravostr.h"
 #include "widgetry.h"
+#include "../../platform/widgetry_int.h"
 
 namespace {
 
@@ -124,6 +126,52 @@ TEST(DialogosWidgetry, TextEditorsWriteBackOnlyOnAcceptance)
         EXPECT_STREQ(texto, std::string(boton) == "aceptar" ? "despu\xE9s" : "antes");
     }
     ravostr_destruye(&texto);
+}
+
+// The terminal driver over a typed script: what a person types is taken only
+// when it is a whole number of the component's kind; anything else leaves the
+// value as it was (never wrapped, never cut at the first bad character).
+void conduce_con_guion(dialogo_t* d, void* dato)
+{
+    std::ostringstream salida;
+    widgetry_int::conduce_terminal(d, *static_cast<std::istringstream*>(dato), salida);
+}
+
+TEST(DialogosWidgetry, TheTerminalDriverTakesOnlyWholeNumbersOfTheRightKind)
+{
+    struct Caso {
+        const char* linea;
+        u32 entero;     // editor [1], 0 .. 4294967295, from 7
+        u32 opcion;     // radio group [2], from 1
+        double numero;  // number editor [3], -1e300 .. 1e300, from 0.5
+    };
+    const Caso casos[] = {
+        {"1 42", 42, 1, 0.5},           {"1  42 ", 42, 1, 0.5},      {"1 4294967295", 4294967295u, 1, 0.5},
+        {"1 4294967296", 7, 1, 0.5},    {"1 -1", 7, 1, 0.5},         {"1 12abc", 7, 1, 0.5},
+        {"1 +3", 7, 1, 0.5},            {"1", 7, 1, 0.5},            {"2 2", 7, 2, 0.5},
+        {"2", 7, 1, 0.5},               {"2 x", 7, 1, 0.5},          {"2 9", 7, 1, 0.5},
+        {"3 2.5", 7, 1, 2.5},           {"3 -1e3", 7, 1, -1000.0},   {"3 1.5x", 7, 1, 0.5},
+        {"3 inf", 7, 1, 0.5},           {"3 nan", 7, 1, 0.5},        {"3 1e999", 7, 1, 0.5},
+        {"4294967297 5", 7, 1, 0.5},    {"0 5", 7, 1, 0.5},          {"x1 5", 7, 1, 0.5},
+    };
+    const char16_t* opciones[] = {u"a", u"b", u"c"};
+    for (const Caso& c : casos) {
+        u32 entero = 7, opcion = 1;
+        double numero = 0.5;
+        panel_t* p = panel_creaConDisposicion("p", dispcaja_creaCajaVertical());
+        panel_anade(p, nousar_editulon_crea_u("e", &entero, 0, RV_ULONG_MAX, 1, 145, u"E", 5));
+        panel_anade(p, radio_crea_u("r", 3, opciones, &opcion));
+        panel_anade(p, nousar_editdoub_crea("d", &numero, -1e300, 1e300, 0.1, 145, "D", 8));
+        std::istringstream guion(std::string(c.linea) + "\n\n");
+        dialogo_conductor_t anterior = nullptr;
+        void* dato_anterior = nullptr;
+        dialogo_pon_conductor(conduce_con_guion, &guion, &anterior, &dato_anterior);
+        EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("n", nullptr, u"T", p), 0) << c.linea;
+        dialogo_pon_conductor(anterior, dato_anterior, nullptr, nullptr);
+        EXPECT_EQ(entero, c.entero) << c.linea;
+        EXPECT_EQ(opcion, c.opcion) << c.linea;
+        EXPECT_EQ(numero, c.numero) << c.linea;
+    }
 }
 
 TEST(DialogosWidgetry, WithoutDriverOrTerminalDialogsCloseAsCancelled)
