@@ -1159,14 +1159,21 @@ void conductor_terminal(dialogo_t* d, void*)
     widgetry_int::conduce_terminal(d, std::cin, std::cout);
 }
 
-// A whole number as a person types it: decimal digits only (blanks around
-// them allowed), within 32 bits; anything else is refused, never wrapped.
-bool u32_tecleado(std::string_view t, u32* v)
+// A typed value without the blanks around it (and a terminal's CR).
+std::string_view sin_blancos(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
         t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
         t.remove_suffix(1);
+    return t;
+}
+
+// A whole number as a person types it: decimal digits only (blanks around
+// them allowed), within 32 bits; anything else is refused, never wrapped.
+bool u32_tecleado(std::string_view t, u32* v)
+{
+    t = sin_blancos(t);
     if (t.empty() || t.front() < '0' || t.front() > '9')
         return false;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), *v);
@@ -1176,10 +1183,7 @@ bool u32_tecleado(std::string_view t, u32* v)
 // A finite decimal number, the whole text (blanks around it allowed).
 bool double_tecleado(std::string_view t, double* v)
 {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
-        t.remove_suffix(1);
+    t = sin_blancos(t);
     const auto r = std::from_chars(t.data(), t.data() + t.size(), *v);
     return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(*v);
 }
