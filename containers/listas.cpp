@@ -264,6 +264,9 @@ public:
         }
     }
 
+    // Asks for the key's slot ahead of its lookup (a hint: nothing is read).
+    void anticipa(const void* clave) const { __builtin_prefetch(&casillas_[indice(clave)]); }
+
 private:
     struct Casilla {
         const void* clave;
@@ -282,6 +285,25 @@ private:
     std::vector<Casilla> casillas_;
     size_t mascara_ = 0;
 };
+
+// Calls f(node) for each node of the list, asking the table for the slot of
+// the element a few nodes ahead: once the table outgrows the cache, each
+// lookup would otherwise wait for memory in turn.
+template <typename F>
+void recorre_anticipando(const lista_t* lista, const TablaPunteros& tabla, F f)
+{
+    constexpr int DISTANCIA = 8;
+    const nodo_t* delante = lista->primero;
+    for (int i = 0; i < DISTANCIA && delante != nullptr; ++i, delante = delante->siguiente)
+        tabla.anticipa(delante->dato);
+    for (nodo_t* n = lista->primero; n != nullptr; n = n->siguiente) {
+        if (delante != nullptr) {
+            tabla.anticipa(delante->dato);
+            delante = delante->siguiente;
+        }
+        f(n);
+    }
+}
 
 std::vector<void*> elementos_de(const lista_t* lista)
 {
@@ -917,13 +939,12 @@ void l_condensar_listas(lista_t* l, lista_t** aanadir)
     COMPRUEBA_TIPOS(l, *aanadir, "cad_cadenas_iguales(l->tipo_lista, (*aanadir)->tipo_lista)");
     TablaPunteros presentes(static_cast<size_t>(l->longitud) + (*aanadir)->longitud);
     bool nuevo;
-    for (const nodo_t* n = l->primero; n != nullptr; n = n->siguiente)
-        presentes.inserta(n->dato, 0, &nuevo);
-    for (const nodo_t* n = (*aanadir)->primero; n != nullptr; n = n->siguiente) {
+    recorre_anticipando(l, presentes, [&](const nodo_t* n) { presentes.inserta(n->dato, 0, &nuevo); });
+    recorre_anticipando(*aanadir, presentes, [&](const nodo_t* n) {
         presentes.inserta(n->dato, 0, &nuevo);
         if (nuevo)
             anade_cola(l, n->dato);
-    }
+    });
     l_borra_lista(aanadir);
 }
 
@@ -936,12 +957,12 @@ lista_t* l_interseccion_listas(const lista_t* lista1, const lista_t* lista2)
     COMPRUEBA_TIPOS(lista1, lista2, "cad_cadenas_iguales(lista1->tipo_lista, lista2->tipo_lista)");
     TablaPunteros en_segunda(lista2->longitud);
     bool nuevo;
-    for (const nodo_t* n = lista2->primero; n != nullptr; n = n->siguiente)
-        en_segunda.inserta(n->dato, 0, &nuevo);
+    recorre_anticipando(lista2, en_segunda, [&](const nodo_t* n) { en_segunda.inserta(n->dato, 0, &nuevo); });
     lista_t* resultado = crealistaConTipo(lista1->tipo_lista);
-    for (const nodo_t* n = lista1->primero; n != nullptr; n = n->siguiente)
+    recorre_anticipando(lista1, en_segunda, [&](const nodo_t* n) {
         if (en_segunda.busca(n->dato) != nullptr)
             anade_cola(resultado, n->dato);
+    });
     return resultado;
 }
 
