@@ -28,9 +28,9 @@ constexpr size_t MAX_LOSAS = RESERVA_MAXIMA / LOSA;
 // Free blocks a thread keeps per class; beyond it they go to the shared depot,
 // so a thread that only frees what others make does not hoard them.
 constexpr u32 LIMITE_LOCAL = 4096;
-// What a refill takes from the depot: half the limit, so a thread that frees a
-// little more than it takes is far from both the next handover and the next
-// refill (taking the limit would put it one free short of handing it all back).
+// What a thread keeps when it hands its surplus on (and the most a refill takes
+// from runs it must walk): half the limit, so a thread that frees a little more
+// than it takes is far from both the next handover and the next refill.
 constexpr u32 RELLENO = LIMITE_LOCAL / 2;
 
 struct Libre {
@@ -47,9 +47,20 @@ std::atomic<size_t> g_rellenos{0};
 std::once_flag g_reserva;
 u8 g_clase_de_losa[MAX_LOSAS];
 
+// A run of free blocks handed over whole, with its last block and its count,
+// so that taking it back costs no walk through blocks long gone from the cache.
+struct Lote {
+    Libre* cabeza;
+    Libre* ultimo;
+    u32 cuantos;
+};
+constexpr u32 MAX_LOTES = 1024;
+
 struct Deposito {
     std::mutex cerrojo;
-    Libre* cabeza = nullptr;
+    Lote lotes[MAX_LOTES];
+    u32 num_lotes = 0;
+    Libre* resto = nullptr;  // runs beyond MAX_LOTES, chained; taken back by walking
 };
 Deposito g_deposito[NUM_CLASES];
 
@@ -116,19 +127,39 @@ void reserva()
     }
 }
 
-void deposita(size_t c, Libre* cabeza, Libre* ultimo)
+void deposita(size_t c, const Lote& lote)
 {
-    std::lock_guard<std::mutex> cierre(g_deposito[c].cerrojo);
-    ultimo->siguiente = g_deposito[c].cabeza;
-    g_deposito[c].cabeza = cabeza;
+    Deposito& d = g_deposito[c];
+    std::lock_guard<std::mutex> cierre(d.cerrojo);
+    if (d.num_lotes < MAX_LOTES) {
+        d.lotes[d.num_lotes++] = lote;
+    } else {
+        lote.ultimo->siguiente = d.resto;
+        d.resto = lote.cabeza;
+    }
 }
 
-[[gnu::noinline]] void vacia_lista(size_t c, Clase& k)
+// Hands the thread's whole list to the depot.
+void vacia_lista(size_t c, Clase& k)
 {
     if (k.libres != nullptr)
-        deposita(c, k.libres, k.ultimo);
+        deposita(c, Lote{k.libres, k.ultimo, k.cuantos});
     k.libres = k.ultimo = nullptr;
     k.cuantos = 0;
+}
+
+// Past the limit: the thread keeps the RELLENO blocks it freed last (still in
+// the cache) and hands the older rest on, so that one that frees a little
+// more than it takes is far from both the next handover and the next refill.
+[[gnu::noinline]] void cede_exceso(size_t c, Clase& k)
+{
+    Libre* corte = k.libres;
+    for (u32 i = 1; i < RELLENO; ++i)
+        corte = corte->siguiente;
+    deposita(c, Lote{corte->siguiente, k.ultimo, k.cuantos - RELLENO});
+    corte->siguiente = nullptr;
+    k.ultimo = corte;
+    k.cuantos = RELLENO;
 }
 
 // At a thread's end everything it holds goes to the depot, its unused slab
@@ -145,6 +176,7 @@ void al_terminar_hilo(void*)
             if (k.libres == nullptr)
                 k.ultimo = l;
             k.libres = l;
+            ++k.cuantos;
         }
         k.cursor = k.fin = nullptr;
         vacia_lista(c, k);
@@ -190,19 +222,24 @@ void abre_depositos()
     {
         Deposito& d = g_deposito[c];
         std::lock_guard<std::mutex> cierre(d.cerrojo);
-        if (d.cabeza != nullptr) {
-            Libre* primero = d.cabeza;
-            Libre* l = primero;
-            u32 n = 1;
-            while (n < RELLENO && l->siguiente != nullptr) {
-                l = l->siguiente;
-                ++n;
+        Lote lote{nullptr, nullptr, 0};
+        if (d.num_lotes > 0) {
+            lote = d.lotes[--d.num_lotes];
+        } else if (d.resto != nullptr) {
+            lote.cabeza = lote.ultimo = d.resto;
+            lote.cuantos = 1;
+            while (lote.cuantos < RELLENO && lote.ultimo->siguiente != nullptr) {
+                lote.ultimo = lote.ultimo->siguiente;
+                ++lote.cuantos;
             }
-            d.cabeza = l->siguiente;
-            l->siguiente = nullptr;
+            d.resto = lote.ultimo->siguiente;
+            lote.ultimo->siguiente = nullptr;
+        }
+        if (lote.cabeza != nullptr) {
+            Libre* primero = lote.cabeza;
             k.libres = primero->siguiente;
-            k.ultimo = k.libres != nullptr ? l : nullptr;
-            k.cuantos = n - 1;
+            k.ultimo = k.libres != nullptr ? lote.ultimo : nullptr;
+            k.cuantos = lote.cuantos - 1;
             g_rellenos.fetch_add(1, std::memory_order_relaxed);
             return primero;
         }
@@ -271,7 +308,7 @@ bool devuelve(void* p)
         k.ultimo = l;
     k.libres = l;
     if (++k.cuantos > LIMITE_LOCAL)
-        vacia_lista(c, k);
+        cede_exceso(c, k);
     return true;
 }
 
