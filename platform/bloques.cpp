@@ -259,6 +259,19 @@ void abre_depositos()
     return losa;
 }
 
+// Whether p lies in the pool's range, and then its size class.
+inline bool clase_de(const void* p, size_t* c)
+{
+    // The size first: once it is set, the base is.
+    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
+    const auto desplazamiento = reinterpret_cast<uintptr_t>(p) -
+                                reinterpret_cast<uintptr_t>(g_base.load(std::memory_order_relaxed));
+    if (tam_region == 0 || desplazamiento >= tam_region)
+        return false;
+    *c = g_clase_de_losa[desplazamiento / LOSA];
+    return true;
+}
+
 }  // namespace
 
 void* toma(size_t bytes)
@@ -281,23 +294,15 @@ void* toma(size_t bytes)
 
 size_t capacidad(const void* p)
 {
-    // The size first: once it is set, the base is.
-    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
-    const auto desplazamiento = reinterpret_cast<uintptr_t>(p) -
-                                reinterpret_cast<uintptr_t>(g_base.load(std::memory_order_relaxed));
-    if (tam_region == 0 || desplazamiento >= tam_region)
-        return 0;
-    return tamano_de_clase(g_clase_de_losa[desplazamiento / LOSA]);
+    size_t c;
+    return clase_de(p, &c) ? tamano_de_clase(c) : 0;
 }
 
 bool devuelve(void* p)
 {
-    const size_t tam_region = g_tamano.load(std::memory_order_acquire);
-    const auto desplazamiento = reinterpret_cast<uintptr_t>(p) -
-                                reinterpret_cast<uintptr_t>(g_base.load(std::memory_order_relaxed));
-    if (tam_region == 0 || desplazamiento >= tam_region)
+    size_t c;
+    if (!clase_de(p, &c))
         return false;
-    const size_t c = g_clase_de_losa[desplazamiento / LOSA];
     Cache& cache = t_cache;
     if (!cache.registrada)
         registra_hilo();
