@@ -175,6 +175,14 @@ const char16_t* nombre_mes_u(const rkfecha_t* fecha)
     return mes_valido(fecha->mes) ? ravotime_obtener_nombre_mes_u(fecha->mes) : u"";
 }
 
+// "2024-03-05" of a date already validated: the XML writer validates once and
+// must not have the text's builder report the same fault again.
+char* texto_con_guion(const rkfecha_t* fecha)
+{
+    Texto dia{dos_digitos(fecha->dia)};
+    return nousar_formatea("%d-%s-%s", static_cast<int>(fecha->anyo_cuatro_digitos), mes_dos_digitos(fecha), dia.p);
+}
+
 // An exchange layout: the text, without a line end, into the caller's file.
 void graba_campo(const rkfecha_t* fecha, FILE* file, char* (*texto_de)(const rkfecha_t*))
 {
@@ -609,8 +617,7 @@ char* rkfecha_dame_texto_de_fecha_anyo_mes_dia_con_guion(const rkfecha_t* fecha)
 {
     if (!valida(fecha))
         return nullptr;
-    Texto dia{dos_digitos(fecha->dia)};
-    return nousar_formatea("%d-%s-%s", static_cast<int>(fecha->anyo_cuatro_digitos), mes_dos_digitos(fecha), dia.p);
+    return texto_con_guion(fecha);
 }
 
 char16_t* rkfecha_dame_texto_de_fecha_anyo_mes_dia_con_guion_u(const rkfecha_t* fecha)
@@ -777,7 +784,7 @@ void rkfecha_graba_xml(const rkfecha_t* fecha, ravofxml_t* xml)
 {
     if (!valida(fecha))
         return;
-    Texto texto{rkfecha_dame_texto_de_fecha_anyo_mes_dia_con_guion(fecha)};
+    Texto texto{texto_con_guion(fecha)};
     ravofxml_graba_linea_xml(xml, texto.p);
 }
 

@@ -203,10 +203,10 @@ void posndims_destruye(posndims_t** posndims)
 
 u32 posndims_num_posiciones(const u32* num_dims, u32 numelems_num_dims, u32 dimensiones_considerar)
 {
-    if (dimensiones_considerar == 0)
-        return 1;
     if (!RV_COMPRUEBA_TEXTO(num_dims != nullptr, "(num_dims) != NULL"))
         return 0;
+    if (dimensiones_considerar == 0)
+        return 1;
     if (!RV_COMPRUEBA_TEXTO(dimensiones_considerar <= numelems_num_dims,
                             "dimensiones_considerar <= numelems_num_dims"))
         return 0;
@@ -218,12 +218,12 @@ u32 posndims_num_posiciones(const u32* num_dims, u32 numelems_num_dims, u32 dime
 
 u32 posndims_num_variantes(const u32* num_dims, u32 numelems_num_dims, u32 numelems_filas)
 {
+    if (!RV_COMPRUEBA_TEXTO(num_dims != nullptr, "(num_dims) != NULL"))
+        return 0;
     if (!RV_COMPRUEBA_TEXTO(numelems_filas <= numelems_num_dims, "numelems_filas <= numelems_num_dims"))
         return 0;
     if (numelems_filas == numelems_num_dims)
         return 1;
-    if (!RV_COMPRUEBA_TEXTO(num_dims != nullptr, "(num_dims) != NULL"))
-        return 0;
     const u64 total = i_producto(num_dims, numelems_filas, numelems_num_dims - numelems_filas);
     if (!RV_COMPRUEBA_TEXTO(total <= RV_ULONG_MAX, "num_valores <= ULONG_MAX"))
         return 0;
@@ -288,13 +288,12 @@ u32 posndims_letra_num_max_variantes(void)
 
 char posndims_letra_variante(u32 variante)
 {
-    if (!RV_COMPRUEBA_TEXTO(variante < NUMERO_MAXIMO_VARIANTES, "variante < numero_maximo_variantes")) {
-        // No letter is left: a character past 'Z' ('[', '\\' ...) would leak into names.
-        error_interno("letra <= 'Z'", ETIQUETA_MODULO, __LINE__, 0);
-        return '\0';
-    }
+    const bool hay_letra = RV_COMPRUEBA_TEXTO(variante < NUMERO_MAXIMO_VARIANTES, "variante < numero_maximo_variantes");
     if (variante < 26)
         return static_cast<char>('a' + variante);
+    // Past 'Z' the character runs on ('[' for 52), reported for the caller to see.
+    if (!hay_letra)
+        error_interno("letra <= 'Z'", ETIQUETA_MODULO, __LINE__, 0);
     return static_cast<char>(variante + 39);
 }
 

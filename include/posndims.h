@@ -45,12 +45,14 @@ TOLVANO2_API posndims_t* posndims_crea(void);
 TOLVANO2_API void posndims_destruye(posndims_t** posndims);
 
 /* Product of the numbers of options of the first dimensiones_considerar
- * dimensions (1 for none). Asking for more dimensions than the array holds,
- * or a product beyond 32 bits, is reported and gives 0. */
+ * dimensions (1 for none). A NULL array (even with no dimension asked for),
+ * more dimensions than the array holds, or a product beyond 32 bits, is
+ * reported and gives 0. */
 TOLVANO2_API u32 posndims_num_posiciones(const u32* num_dims, u32 numelems_num_dims, u32 dimensiones_considerar);
 /* Product of the numbers of options of the dimensions from numelems_filas to
- * the end (1 for none); numelems_filas beyond the array, or a product beyond
- * 32 bits, is reported and gives 0. */
+ * the end (1 for none); a NULL array (even with no dimension left),
+ * numelems_filas beyond the array, or a product beyond 32 bits, is reported
+ * and gives 0. */
 TOLVANO2_API u32 posndims_num_variantes(const u32* num_dims, u32 numelems_num_dims, u32 numelems_filas);
 
 /* Writes to posndims->buffer the indices of `posicion` over the first
@@ -75,7 +77,8 @@ TOLVANO2_API void posndims_destruye_indices_posicion(u32** indices);
 /* The number of variant letters: 52. */
 TOLVANO2_API u32 posndims_letra_num_max_variantes(void);
 /* The letter of a variant: 0 to 25 give 'a' to 'z', 26 to 51 'A' to 'Z'; a
- * number of 52 or more is reported and gives '\0'. */
+ * number of 52 or more is reported and gives the number plus 39 as a
+ * character, no letter ('[' for 52). */
 TOLVANO2_API char posndims_letra_variante(u32 variante);
 
 /* new: sizes of consecutive groups of dimensions, taken greedily in order, so

@@ -975,6 +975,31 @@ TEST_F(Fechas, XmlLine)
     std::fclose(f);
 }
 
+TEST_F(Fechas, XmlLineOfAnInvalidDateIsReportedOnceAndStillWritten)
+{
+    struct Caso {
+        Dmy fecha;
+        const char* linea;
+    } casos[] = {
+        {{29, FEBRERO, 2023}, "2023-02-29\r\n"},
+        {{31, ABRIL, 2024}, "2024-04-31\r\n"},
+        {{0, MARZO, 2024}, "2024-03-00\r\n"},
+    };
+    CapturaInformes captura;
+    for (const auto& c : casos) {
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        ravofxml_t* xml = ravofxml_crea(f);
+        Fecha fecha(c.fecha.dia, c.fecha.mes, c.fecha.anyo);
+        captura.limpia();  // the constructor's own report
+        rkfecha_graba_xml(fecha.get(), xml);
+        EXPECT_EQ(condiciones(captura), std::vector<std::string>{COND_DIA}) << c.linea;
+        EXPECT_EQ(contenido(f), c.linea);
+        ravofxml_libera(&xml);
+        std::fclose(f);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Two-digit readers
 

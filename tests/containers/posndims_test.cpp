@@ -123,8 +123,15 @@ TEST(PosndimsGenerico, CountsOfPositionsAndVariants)
     EXPECT_TRUE(captura.contiene("dimensiones_considerar <= numelems_num_dims"));
     EXPECT_EQ(posndims_num_variantes(dims, 3, 4), 0u);
     EXPECT_TRUE(captura.contiene("numelems_filas <= numelems_num_dims"));
+
+    // A missing array is reported whatever the counts say, none counted in.
+    captura.limpia();
     EXPECT_EQ(posndims_num_posiciones(nullptr, 3, 2), 0u);
-    EXPECT_TRUE(captura.contiene("(num_dims) != NULL"));
+    EXPECT_EQ(posndims_num_posiciones(nullptr, 0, 0), 0u);
+    EXPECT_EQ(posndims_num_variantes(nullptr, 3, 1), 0u);
+    EXPECT_EQ(posndims_num_variantes(nullptr, 2, 2), 0u);
+    EXPECT_EQ(captura.cuenta("(num_dims) != NULL"), 4u);
+    EXPECT_EQ(captura.cuenta(), 4u) << captura.resumen();
 }
 
 TEST(PosndimsGenerico, IndicesOfAPositionOverLeadingDimensions)
@@ -308,9 +315,12 @@ TEST(PosndimsLetras, VariantsAreNamedByLetters)
         EXPECT_EQ(posndims_letra_variante(c.variante), c.letra) << c.variante;
     EXPECT_TRUE(captura.vacia());
 
-    for (u32 v : {52u, 53u, 4294967295u}) {
+    // Past the letters the character runs on, wrapping as a char does.
+    const Caso fuera_de_rango[] = {{52, '['}, {53, '\\'}, {87, '~'}, {4294967295u, '&'}};
+    for (const auto& c : fuera_de_rango) {
+        const u32 v = c.variante;
         CapturaInformes fuera;
-        EXPECT_EQ(posndims_letra_variante(v), '\0') << v;
+        EXPECT_EQ(posndims_letra_variante(v), c.letra) << v;
         ASSERT_EQ(fuera.cuenta(), 2u);
         EXPECT_EQ(fuera.informes()[0].condicion, "variante < numero_maximo_variantes");
         EXPECT_EQ(fuera.informes()[1].condicion, "letra <= 'Z'");
