@@ -1,7 +1,8 @@
 /* The header of the small applications' project files, written through the
  * binary save context: the characters "RAVO", a 0 character, the u16 version
  * (2) and a UTF-16 text (versions 0 and 1 held an 8-bit text). A text read
- * back is cut to its first 70 characters. */
+ * back is cut to its first 70 characters (UTF-16 units; a surrogate pair that
+ * would not fit whole is left out, so the text may keep 69). */
 #ifndef CABEOBRA_H
 #define CABEOBRA_H
 

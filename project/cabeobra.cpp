@@ -28,6 +28,16 @@ u16 i_comprueba_marca(ravosave_t* ravosave)
     return static_cast<u16>(hay_marca);
 }
 
+// Where a text longer than the limit is cut: a surrogate pair that straddles
+// the limit goes whole, so the text never ends in half a character.
+u32 i_corte_utf16(const char16_t* texto)
+{
+    const char16_t ultima = texto[k_max_texto - 1];
+    const char16_t siguiente = texto[k_max_texto];
+    const bool par_partido = ultima >= 0xD800 && ultima <= 0xDBFF && siguiente >= 0xDC00 && siguiente <= 0xDFFF;
+    return par_partido ? k_max_texto - 1 : k_max_texto;
+}
+
 }  // namespace
 
 void cabeobra_graba_cabecera_obra_aplicacion_pequenya(ravosave_t* ravosave, const char16_t* texto)
@@ -66,7 +76,7 @@ u16 cabeobra_lee_cabecera_obra_aplicacion_pequenya(ravosave_t* ravosave, char16_
     } else {
         texto = ravosave_lee_cadena_unicode(ravosave);
         if (texto != nullptr && widestr_nousar_longitud(texto, ETIQUETA_MODULO, __LINE__) > k_max_texto)
-            texto[k_max_texto] = u'\0';
+            texto[i_corte_utf16(texto)] = u'\0';
     }
     if (texto_out_opc != nullptr)
         *texto_out_opc = texto;

@@ -87,6 +87,29 @@ TEST_F(Cabeobra, TextoLargoSeCortaA70YSinSalidaSeConsume)
     EXPECT_EQ(siguiente, 0xBEEF);
 }
 
+TEST_F(Cabeobra, ElCorteNoPartePares)
+{
+    const std::u16string cara = u"\U0001F600";  // one character, two UTF-16 units
+    struct Caso {
+        std::u16string escrito;
+        std::u16string leido;
+    } casos[] = {
+        // The pair would take units 70 and 71: it goes whole.
+        {std::u16string(69, u'x') + cara + u"y", std::u16string(69, u'x')},
+        // The pair fits in units 69 and 70.
+        {std::u16string(68, u'x') + cara + u"y", std::u16string(68, u'x') + cara},
+        {std::u16string(70, u'x') + cara, std::u16string(70, u'x')},
+        // Exactly 70 units are not cut at all.
+        {std::u16string(68, u'x') + cara, std::u16string(68, u'x') + cara},
+    };
+    for (const auto& c : casos) {
+        graba([&](ravosave_t* ctx) { cabeobra_graba_cabecera_obra_aplicacion_pequenya(ctx, c.escrito.c_str()); });
+        char16_t* texto = nullptr;
+        EXPECT_EQ(lee(&texto), 1);
+        EXPECT_EQ(toma(texto), c.leido) << c.escrito.size();
+    }
+}
+
 TEST_F(Cabeobra, VersionesAntiguasConTexto8Bits)
 {
     struct {
