@@ -127,7 +127,7 @@ i32 fil_buscaelemcontipo(PunteroConTipo fila, arr_comparador_t condicion, const 
 
 i32 fil_buscapunterocontipo(PunteroConTipo fila, const void* puntero)
 {
-    if (fila == nullptr)
+    if (!RV_COMPRUEBA_TEXTO(fila != nullptr, "(fila) != NULL"))
         return 0;
     return i_posicion(arr_BuscarPunteroConTipo(fila, puntero));
 }

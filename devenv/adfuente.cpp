@@ -493,7 +493,9 @@ bool_t adfuente_se_debe_generar(u32 dir_fuente, const char* proyecto, const char
 {
     switch (dir_fuente) {
     case 0:
-        if (proyecto != nullptr && cad_cadenas_iguales_may_o_min(proyecto, "recursos") == CIERTO) {
+        if (i_nulo(proyecto, "(proyecto) != NULL", __LINE__))
+            return generar_fuentes;
+        if (cad_cadenas_iguales_may_o_min(proyecto, "recursos") == CIERTO) {
             if (i_nulo(fichero, "(fichero) != NULL", __LINE__))
                 return generar_fuentes;
             return i_clasifica_fichero_recursos(fichero, generar_fuentes, generar_bases, generar_productos,

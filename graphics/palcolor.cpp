@@ -112,10 +112,18 @@ palcolor_t* palcolor_copia(const palcolor_t* palcolor)
 
 void palcolor_destruye(palcolor_t** palcolor)
 {
-    if (palcolor == nullptr || *palcolor == nullptr)
+    if (palcolor == nullptr) {
+        error_interno("(palcolor) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    if (*palcolor == nullptr)
         return;
     PunteroConTipo items = (*palcolor)->items;
-    arr_DestruyeEstructurasConTipo(&items, destruye_item);
+    // A palette without its array is reported, and its record still freed.
+    if (items == nullptr)
+        error_interno("(palcolor->items) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+    else
+        arr_DestruyeEstructurasConTipo(&items, destruye_item);
     ravospy_nousar_free_pp(reinterpret_cast<void**>(palcolor), sizeof(palcolor_t));
 }
 

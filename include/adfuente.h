@@ -68,12 +68,15 @@ TOLVANO2_API bool_t adfuente_dir_fuente_de_nom_dir_ssafe(const char* nom_dir_ssa
 TOLVANO2_API bool_t adfuente_es_dir_fuente_a_actualizar_todos(u32 dir_fuente);
 /* FALSO for the directories not kept in SourceSafe (2, 9, 10, 11, 18, 20). */
 TOLVANO2_API bool_t adfuente_se_guarda_en_ssafe(u32 dir_fuente);
-/* Whether the directory's files are updated, from the caller's flags by directory group. */
+/* Whether the directory's files are updated, from the caller's flags by
+ * directory group. The two pointers are never read: NULL is fine. */
 TOLVANO2_API bool_t adfuente_se_debe_actualizar(u32 dir_fuente, const void* no_usado1, const void* no_usado2,
                                                 bool_t actualizar_fuentes, bool_t actualizar_bases,
                                                 bool_t actualizar_mensajes);
 /* Whether a file is generated, from the caller's flags by directory group; in
- * directory 0 and project "recursos" the file's own class decides. */
+ * directory 0 and project "recursos" the file's own class decides. Only
+ * directory 0 reads the project (and, for "recursos", the file): a NULL one
+ * there is reported and answers generar_fuentes; other directories accept NULL. */
 TOLVANO2_API bool_t adfuente_se_debe_generar(u32 dir_fuente, const char* proyecto, const char* fichero,
                                              bool_t generar_fuentes, bool_t generar_bases, bool_t generar_productos,
                                              bool_t generar_mirkolda);
@@ -137,7 +140,8 @@ TOLVANO2_API char* adfuente_ruta_fichero_utilidades_sin_unidad(const char* fiche
 
 /* ---- Date-stamped names (new UTF-16) ----
  * The date is the current local date and time, sortable ("AAAAMMDD_hhmmss");
- * a NULL or blank text, separator or extension counts as absent; the
+ * a NULL or blank text, separator or extension counts as absent (not
+ * reported: every argument is optional); the
  * separator is "_" by default; the extension gets a "." unless it has one. */
 TOLVANO2_API char16_t* adfuente_nomfich_fecha_actual(const char16_t* extension);
 /* The date, the separator, the text. */

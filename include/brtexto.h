@@ -89,7 +89,7 @@ TOLVANO2_API const char* brtexto_YesoProyectado(void);
 TOLVANO2_API const char16_t* brtexto_u_YesoProyectado(void);
 /* new (free with widestr_nousar_destruye): "Sistema '%s' de panel de resinas
  * termoendurecibles" with the system's name in place of %s. A NULL name is
- * taken as an empty one. */
+ * taken as an empty one, without a report (the module reports nothing). */
 TOLVANO2_API char16_t* brtexto_SistemaResinasTermoendurecibles(const char16_t* nombre_sistema);
 
 RV_EXTERN_C_END

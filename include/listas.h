@@ -79,8 +79,9 @@ typedef void* (*l_lee_ravosave_extra_t)(ravosave_t* contexto, void* extra);
 
 /* ---- Creation and destruction ---- */
 
-/* new empty list holding its own copy of tipo (NULL tipo: a list without type
- * text). Free with l_borra_lista or l_xdestruir_listaConTipo. */
+/* new empty list holding its own copy of tipo; a NULL tipo is accepted, not
+ * reported: a list without type text. Free with l_borra_lista or
+ * l_xdestruir_listaConTipo. */
 TOLVANO2_API lista_t* crealistaConTipo(const char* tipo);
 /* Removes every node (elements untouched), frees the type text and the header;
  * *lista becomes NULL. */
@@ -140,7 +141,8 @@ TOLVANO2_API nodo_t* l_cambiadatoConTipo(void* dato, nodo_t* pos, lista_t* lista
  * clave); NULL when none. */
 TOLVANO2_API nodo_t* l_buscarConTipo(l_condicion_t condicion, const void* clave, lista_t* lista,
                                      const char* tipo);
-/* CIERTO when the two pointers are the same. */
+/* CIERTO when the two pointers are the same; either may be NULL (a list may
+ * hold NULL elements), not reported. */
 TOLVANO2_API bool_t l_condicion_igual(const void* a, const void* b);
 /* Number (from 1) of the first node holding exactly dato; an element not held
  * is reported and gives the count plus 1. */
@@ -205,7 +207,7 @@ TOLVANO2_API lista_t* l_interseccion_listas(const lista_t* lista1, const lista_t
 /* new list of the same type with the same element pointers. */
 TOLVANO2_API lista_t* l_copia_lista(const lista_t* lista);
 /* new list of type tipo holding copia_dato(element) for each element in order;
- * NULL for a NULL list. */
+ * NULL for a NULL list, not reported. */
 TOLVANO2_API lista_t* l_copia_lista_datosConTipo(const lista_t* lista, l_copia_dato_t copia_dato,
                                                  const char* tipo);
 /* new list of the same type with the same pointers in reverse order. */

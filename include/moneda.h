@@ -76,8 +76,9 @@ TOLVANO2_API const char16_t* moneda_simbolo_u_de_moneda(void);
 /* ---- ISO codes of the price database ---- */
 
 /* CIERTO when a currency of the table has exactly that code (case counts, no
- * blanks allowed): its index goes to the optional out. NULL or empty text, or
- * a code not in the table: FALSO, the out untouched. */
+ * blanks allowed): its index goes to the optional out. NULL or empty text
+ * (accepted, not reported), or a code not in the table: FALSO, the out
+ * untouched. */
 TOLVANO2_API bool_t moneda_esta_contemplada_en_telquivor(const char16_t* codigo_iso, moneda_t* moneda_out_opc);
 
 /* ---- Amounts ---- */

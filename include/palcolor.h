@@ -48,7 +48,8 @@ TOLVANO2_API palcolor_t* palcolor_crea_vacia(void);
  * made again on request); NULL palette: reported, NULL. */
 TOLVANO2_API palcolor_t* palcolor_copia(const palcolor_t* palcolor);
 /* Destroys the items (deleting their brushes) and the palette; *palcolor
- * becomes NULL. NULL or cleared: nothing. */
+ * becomes NULL. A cleared pointer (*palcolor NULL) is accepted: nothing is
+ * done. A NULL address is reported. */
 TOLVANO2_API void palcolor_destruye(palcolor_t** palcolor);
 /* Adds an item at the end; an item of that id already there is reported
  * (UTF-16, flag 1) and replaced in its place. */

@@ -155,7 +155,7 @@ TOLVANO2_API lista_t* r_cortes_recta(const punto_t* p, const punto_t* q, const l
 /* Removes in place, and frees, each point equal (p_igual) to the one before
  * it, the first point counting as after the last: two equal points end as
  * one, and a list that ends with its first point loses its first element.
- * NULL: nothing. */
+ * NULL: nothing, not reported. */
 TOLVANO2_API void r_filtrar_lista(lista_t* lpuntos);
 /* new list of the same point objects, in the order they come along the line
  * from a to b (p_esta_antes_en_recta; points level with each other keep their

@@ -118,12 +118,15 @@ TEST(FilaBusqueda, SearchesGivePositionsOrZero)
     EXPECT_EQ(fil_buscapunterocontipo(fila.f, &C), 3);
     EXPECT_EQ(fil_buscapunterocontipo(fila.f, nullptr), 2);
     EXPECT_EQ(fil_buscapunterocontipo(fila.f, &D), 0);
-    EXPECT_EQ(fil_buscapunterocontipo(nullptr, &D), 0);
     EXPECT_EQ(fil_buscaelemcontipo(nullptr, es_igual, &uno), 0);
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
 
     EXPECT_EQ(fil_buscaelemcontipo(fila.f, nullptr, &uno), 0);
     EXPECT_TRUE(captura.contiene("(condicion) != NULL"));
+    captura.limpia();
+    EXPECT_EQ(fil_buscapunterocontipo(nullptr, &D), 0);
+    ASSERT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    EXPECT_EQ(captura.informes()[0].condicion, "(fila) != NULL");
 }
 
 TEST(FilaConjunto, NullRowsAreEmptyWithoutReport)

@@ -135,10 +135,12 @@ TEST_F(Listas, ATypeTextPutInPlaceOfTheListsOwnIsFreedWithTheList)
     l->tipo_lista = cad_copia_cadena(OTRO);
     EXPECT_STREQ(tipo_de(l), OTRO);
     l_borra_lista(&l);
+    CapturaInformes captura;
     lista_t* sin_tipo = crealistaConTipo(nullptr);
     EXPECT_EQ(tipo_de(sin_tipo), nullptr);
     l_ins_colaConTipo(el(1), sin_tipo, nullptr);
     l_borra_lista(&sin_tipo);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
 TEST_F(Listas, DestroyingCallsTheDestructorOncePerDistinctElement)
@@ -526,6 +528,9 @@ TEST_F(Listas, SearchFindsTheFirstMatchFromTheHead)
     EXPECT_EQ(l_num_de_elementoConTipo(el(5), l, TIPO), 3u);
     EXPECT_EQ(l_condicion_igual(el(1), el(1)), CIERTO);
     EXPECT_EQ(l_condicion_igual(el(1), el(2)), FALSO);
+    // NULL is an element like any other.
+    EXPECT_EQ(l_condicion_igual(nullptr, nullptr), CIERTO);
+    EXPECT_EQ(l_condicion_igual(nullptr, el(1)), FALSO);
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
 
     EXPECT_EQ(l_num_de_elementoConTipo(el(9), l, TIPO), 5u);
@@ -787,7 +792,11 @@ TEST_F(Listas, CopiesReversalsWalksAndArraysKeepOrderAndPointers)
     }
     EXPECT_EQ(valores, (std::vector<int>{3, 1, 2}));
     l_xdestruir_listaConTipo(libera_entero, &datos, OTRO);
-    EXPECT_EQ(l_copia_lista_datosConTipo(nullptr, copia_entero, TIPO), nullptr);
+    {
+        CapturaInformes captura;
+        EXPECT_EQ(l_copia_lista_datosConTipo(nullptr, copia_entero, TIPO), nullptr);
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    }
 
     g_tratados.clear();
     l_recorre_dirConTipo(trata, l, TIPO);

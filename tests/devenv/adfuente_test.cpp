@@ -220,6 +220,37 @@ TEST(AdFuenteDecisiones, ResourceFilesAreClassifiedByTheListTable)
     EXPECT_EQ(adfuente_se_debe_generar(0, "otro", "mirkolda.lis", CIERTO, FALSO, FALSO, FALSO), CIERTO);
 }
 
+TEST(AdFuenteDecisiones, MissingProjectOrFileIsReportedOnlyWhereItIsRead)
+{
+    struct Caso {
+        u32 dir;
+        const char* proyecto;
+        const char* fichero;
+        bool_t esperado;
+        const char* informe;  // nullptr: none
+    } casos[] = {
+        {0, nullptr, "mirkolda.lis", CIERTO, "(proyecto) != NULL"},
+        {0, "recursos", nullptr, CIERTO, "(fichero) != NULL"},
+        {0, "otro", nullptr, CIERTO, nullptr},
+        {1, nullptr, nullptr, FALSO, nullptr},
+        {14, nullptr, nullptr, CIERTO, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dir);
+        CapturaInformes captura;
+        EXPECT_EQ(adfuente_se_debe_generar(c.dir, c.proyecto, c.fichero, CIERTO, FALSO, FALSO, FALSO), c.esperado);
+        if (c.informe == nullptr) {
+            EXPECT_TRUE(captura.vacia()) << captura.resumen();
+        } else {
+            EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+            EXPECT_TRUE(captura.contiene(c.informe));
+        }
+    }
+    CapturaInformes captura;
+    EXPECT_EQ(adfuente_se_debe_actualizar(0, nullptr, nullptr, CIERTO, FALSO, FALSO), CIERTO);
+    EXPECT_TRUE(captura.vacia());
+}
+
 std::string g_llamadas;
 bool_t generado_si(const char* f) { g_llamadas += std::string("g:") + f + ";"; return CIERTO; }
 bool_t generado_no(const char* f) { g_llamadas += std::string("g:") + f + ";"; return FALSO; }
@@ -397,6 +428,7 @@ TEST(AdFuenteUtilidades, AUtilityNameNeverLeavesTheUtilitiesDirectory)
 TEST(AdFuenteUtilidades, DateStampedNames)
 {
     const std::string fecha = "[0-9]{8}_[0-9]{6}";
+    CapturaInformes captura;  // every argument is optional: NULL is absent
     struct Caso {
         std::u16string nombre;
         std::string forma;
@@ -409,9 +441,12 @@ TEST(AdFuenteUtilidades, DateStampedNames)
         {toma(adfuente_nomfich_con_prefijo_fecha_actual(u"informe", u" ")), fecha + "_informe"},
         {toma(adfuente_nomfich_con_sufijo_fecha_actual_sep(u"-", u"informe", u".txt")), "informe-" + fecha + "\\.txt"},
         {toma(adfuente_nomfich_con_sufijo_fecha_actual_sep(u"", u"informe", u"txt")), "informe_" + fecha + "\\.txt"},
+        {toma(adfuente_nomfich_con_prefijo_fecha_actual(nullptr, nullptr)), fecha},
+        {toma(adfuente_nomfich_con_sufijo_fecha_actual_sep(nullptr, u"informe", nullptr)), "informe_" + fecha},
     };
     for (const Caso& c : casos)
         EXPECT_TRUE(std::regex_match(a_utf8(c.nombre), std::regex(c.forma))) << a_utf8(c.nombre) << " ~ " << c.forma;
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
 }  // namespace

@@ -529,7 +529,9 @@ TEST(Cortes, FilterMergesEqualNeighboursCircularly)
         r_filtrar_lista(l);  // ASan checks that each removed point is freed once
         EXPECT_EQ(vertices(l), c.salida);
     }
+    CapturaInformes captura;
     r_filtrar_lista(nullptr);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
 TEST(Cortes, OrderAlongALineSharesThePoints)

@@ -251,9 +251,23 @@ TEST(Paletas, MissingItemsAndPalettesAreReported)
     palcolor_t sin_items = {nullptr};
     EXPECT_EQ(palcolor_get_color(&sin_items, 1, 0), 0u);
     EXPECT_TRUE(captura.contiene("(palcolor->items) != NULL"));
+
+    // Destruction: a cleared pointer is nothing to do; a missing address and
+    // a palette without its array are reported, the record still freed.
+    captura.limpia();
     palcolor_t* nula = nullptr;
     palcolor_destruye(&nula);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
     palcolor_destruye(nullptr);
+    palcolor_t* vaciada = palcolor_crea_vacia();
+    PunteroConTipo items = vaciada->items;
+    arr_DestruyeEstructurasConTipo(&items, nullptr);
+    vaciada->items = nullptr;
+    palcolor_destruye(&vaciada);
+    EXPECT_EQ(vaciada, nullptr);
+    ASSERT_EQ(captura.cuenta(), 2u) << captura.resumen();
+    EXPECT_EQ(captura.informes()[0].condicion, "(palcolor) != NULL");
+    EXPECT_EQ(captura.informes()[1].condicion, "(palcolor->items) != NULL");
 }
 
 }  // namespace
