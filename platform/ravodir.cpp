@@ -298,11 +298,14 @@ void libera_lista(lista_ficheros_dir** lista)
 {
     if (*lista == nullptr)
         return;
+    // The record is packed: its members are taken out before their addresses are.
+    char16_t** ficheros = (*lista)->ficheros;
     for (u32 i = 0; i < (*lista)->num_ficheros; ++i)
-        widestr_nousar_destruye(&(*lista)->ficheros[i], ETIQUETA_MODULO, __LINE__);
-    if ((*lista)->ficheros != nullptr)
-        ravospy_nousar_free_pp(reinterpret_cast<void**>(&(*lista)->ficheros), sizeof(char16_t*));
-    widestr_nousar_destruye(&(*lista)->directorio, ETIQUETA_MODULO, __LINE__);
+        widestr_nousar_destruye(&ficheros[i], ETIQUETA_MODULO, __LINE__);
+    if (ficheros != nullptr)
+        ravospy_nousar_free_pp(reinterpret_cast<void**>(&ficheros), sizeof(char16_t*));
+    char16_t* directorio = (*lista)->directorio;
+    widestr_nousar_destruye(&directorio, ETIQUETA_MODULO, __LINE__);
     ravospy_nousar_free_pp(reinterpret_cast<void**>(lista), sizeof(lista_ficheros_dir));
 }
 

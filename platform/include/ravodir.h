@@ -82,11 +82,19 @@ PLATAFORMA_API bool_t rdir_borra_directorio_UNICODE(const char16_t* directorio);
 /* ==== Listings ==== */
 
 /* One directory's listing: its path and the names (last components) it holds. */
+#pragma pack(push, 1)
 typedef struct lista_ficheros_dir {
     char16_t* directorio;
     u32 num_ficheros;
     char16_t** ficheros;
 } lista_ficheros_dir;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(lista_ficheros_dir) == 20, "lista_ficheros_dir layout");
+#else
+_Static_assert(sizeof(lista_ficheros_dir) == 20, "lista_ficheros_dir layout");
+#endif
 
 /* new: the regular files of one directory whose names match the pattern
  * (* and ?, ignoring case; NULL or "" is "*"), sorted by name; a missing

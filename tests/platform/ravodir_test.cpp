@@ -1,6 +1,7 @@
 // Paths and directories of the directory layer, on real temporary directories.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,16 @@ protected:
     DirectorioPrueba dir;
     u16string u(const std::string& nombre) const { return dir.fichero_u(nombre); }
 };
+
+// The listing crosses the library boundary as the callers lay it out:
+// directory, count, names, with no padding.
+TEST(RavodirListados, ElRegistroDeListadoVaEmpaquetado)
+{
+    EXPECT_EQ(sizeof(lista_ficheros_dir), 20u);
+    EXPECT_EQ(offsetof(lista_ficheros_dir, directorio), 0u);
+    EXPECT_EQ(offsetof(lista_ficheros_dir, num_ficheros), 8u);
+    EXPECT_EQ(offsetof(lista_ficheros_dir, ficheros), 12u);
+}
 
 TEST_F(RavodirDisco, CreaPruebaYBorra)
 {
