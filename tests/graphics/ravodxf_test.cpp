@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -16,6 +19,22 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// The pieces of a drawing, before the line ends become CRLF.
+const std::string kTablaDeUna = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n";
+const std::string kCapaA = "  0\nLAYER\n  2\nA\n 70\n0\n 62\n1\n";
+const std::string kFinTabla = "  0\nENDTAB\n  0\nENDSEC\n";
+const std::string kEntidades = "  0\nSECTION\n  2\nENTITIES\n";
+const std::string kFin = "  0\nENDSEC\n  0\nEOF\n";
+// rdxf_linea_corta("A", 0, 0, 100, 0) and rdxf_texto("A", 0, 0, 1, 0, "t").
+const std::string kLineaA = "  0\nLINE\n  8\nA\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n";
+const std::string kTextoA = "  0\nTEXT\n  8\nA\n 10\n0.000000\n 20\n0.000000\n 40\n1.000000\n  1\nt\n 50\n0.000000\n";
+
+// rdxf_triangulo_corto("C", 0, 0, 10, 0, 0, 10).
+const std::string kTrianguloC =
+    "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n0.500000\n 11\n9.000000\n 21\n0.500000\n"
+    "  0\nLINE\n  8\nC\n 10\n9.000000\n 20\n0.500000\n 11\n0.500000\n 21\n9.000000\n"
+    "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n9.000000\n 11\n0.500000\n 21\n0.500000\n";
 
 // Gives each test an empty drawings directory and reads back what was drawn.
 class Dibujo : public ::testing::Test {
@@ -63,22 +82,37 @@ TEST_F(Dibujo, FileNamesPadTheNumberToFourDigits)
         const char16_t* prefijo;
         int numero;
         const char* nombre;
+        bool con_directorio;
     } casos[] = {
-        {u"PL", 7, "PL0007.DXF"},
-        {u"PL", 0, "PL0000.DXF"},
-        {u"PL", 1234, "PL1234.DXF"},
-        {u"PL", 123456, "PL123456.DXF"},
-        {u"", 42, "0042.DXF"},
-        {u"-", -7, "--007.DXF"},
-        // A prefix never leads out of the drawings directory.
-        {u"../../PL", 8, "PL0008.DXF"},
-        {u"..\\sub\\PL", 9, "PL0009.DXF"},
+        {u"PL", 7, "PL0007.DXF", false},
+        {u"PL", 0, "PL0000.DXF", false},
+        {u"PL", 1234, "PL1234.DXF", false},
+        {u"PL", 123456, "PL123456.DXF", false},
+        {u"", 42, "0042.DXF", false},
+        {u"-", -7, "--007.DXF", false},
+        {u"..PL", 5, "..PL0005.DXF", false},
+        // A prefix never leads out of the drawings directory, and its
+        // directory part is reported rather than dropped unseen.
+        {u"../FUERA", 1, "FUERA0001.DXF", true},
+        {u"../../PL", 8, "PL0008.DXF", true},
+        {u"..\\sub\\PL", 9, "PL0009.DXF", true},
+        {u"/tmp/PL", 10, "PL0010.DXF", true},
+        {u"C:PL", 11, "PL0011.DXF", true},
     };
     for (const auto& c : casos) {
+        CapturaInformes captura;
         rdxf_abre(c.prefijo, c.numero);
         rdxf_cierra();
         EXPECT_TRUE(existe(c.nombre)) << c.nombre;
+        if (c.con_directorio) {
+            ASSERT_EQ(captura.cuenta(), 1u) << c.nombre << "\n" << captura.resumen();
+            EXPECT_EQ(captura.informes()[0].condicion, "prefijo sin directorio") << c.nombre;
+            EXPECT_EQ(captura.informes()[0].etiqueta, "ravodxf.c (TOLVANO2.DLL)") << c.nombre;
+        } else {
+            EXPECT_TRUE(captura.vacia()) << c.nombre << "\n" << captura.resumen();
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir_).parent_path() / "FUERA0001.DXF"));
 }
 
 TEST_F(Dibujo, LayerTableLinesAndTextsByteForByte)
@@ -109,12 +143,8 @@ TEST_F(Dibujo, TriangleShrinksTowardItsCentroidSideBySide)
     rdxf_abre(u"T", 1);
     rdxf_triangulo_corto("C", 0, 0, 10, 0, 0, 10);
     rdxf_cierra();
-    // Without a layer table the entities have no section record before them.
-    const std::string esperado = crlf(
-        "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n0.500000\n 11\n9.000000\n 21\n0.500000\n"
-        "  0\nLINE\n  8\nC\n 10\n9.000000\n 20\n0.500000\n 11\n0.500000\n 21\n9.000000\n"
-        "  0\nLINE\n  8\nC\n 10\n0.500000\n 20\n9.000000\n 11\n0.500000\n 21\n0.500000\n"
-        "  0\nENDSEC\n  0\nEOF\n");
+    // Without a layer table the first entity opens the entity section.
+    const std::string esperado = crlf(kEntidades + kTrianguloC + kFin);
     EXPECT_EQ(lee("T0001.DXF"), esperado);
 }
 
@@ -203,47 +233,77 @@ TEST_F(Dibujo, NumbersDoNotFollowTheProcessLocale)
     EXPECT_NE(lee("L0001.DXF").find(" 11\r\n99.500000\r\n"), std::string::npos);
 }
 
-// Calls out of order are reported with the state they expected, and still write.
-TEST_F(Dibujo, OutOfOrderCallsAreReported)
+// Calls out of order are reported with the state they expected, and the file
+// keeps its sections whole: entities go into the entity section (closing an
+// open table first), table records out of their place are left out.
+TEST_F(Dibujo, OutOfOrderCallsAreReportedAndKeepTheSectionsWhole)
 {
     struct Caso {
         const char* nombre;
         void (*llamadas)();
         const char* condicion;
+        std::string fichero;
     } casos[] = {
-        {"layer before the table", [] { rdxf_capa("A", 1); }, "tablacapas == 1"},
-        {"close of a table never opened", [] { rdxf_cierra_tabla_capas(); }, "tablacapas == 1"},
+        {"layer before the table", [] { rdxf_capa("A", 1); }, "tablacapas == 1", kEntidades + kFin},
+        {"close of a table never opened", [] { rdxf_cierra_tabla_capas(); }, "tablacapas == 1", kEntidades + kFin},
         {"table opened twice",
          [] {
              rdxf_abre_tabla_capas(1);
              rdxf_cierra_tabla_capas();
              rdxf_abre_tabla_capas(1);
          },
-         "tablacapas == 0"},
+         "tablacapas == 0", kTablaDeUna + kFinTabla + kEntidades + kFin},
+        {"table opened inside the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_abre_tabla_capas(1);
+             rdxf_capa("A", 1);
+             rdxf_cierra_tabla_capas();
+         },
+         "tablacapas == 0", kTablaDeUna + kCapaA + kFinTabla + kEntidades + kFin},
+        {"layer after the table",
+         [] {
+             rdxf_abre_tabla_capas(1);
+             rdxf_cierra_tabla_capas();
+             rdxf_capa("A", 1);
+         },
+         "tablacapas == 1", kTablaDeUna + kFinTabla + kEntidades + kFin},
+        {"table after an entity",
+         [] {
+             rdxf_linea_corta("A", 0, 0, 100, 0);
+             rdxf_abre_tabla_capas(1);
+             rdxf_capa("A", 1);
+             rdxf_cierra_tabla_capas();
+         },
+         "tablacapas == 0", kEntidades + kLineaA + kFin},
         {"line inside the table",
          [] {
              rdxf_abre_tabla_capas(1);
-             rdxf_linea_corta("A", 0, 0, 1, 1);
+             rdxf_capa("A", 1);
+             rdxf_linea_corta("A", 0, 0, 100, 0);
+             rdxf_texto("A", 0, 0, 1, 0, "t");
          },
-         "tablacapas != 1"},
+         "tablacapas != 1", kTablaDeUna + kCapaA + kFinTabla + kEntidades + kLineaA + kTextoA + kFin},
         {"text inside the table",
          [] {
              rdxf_abre_tabla_capas(1);
              rdxf_texto("A", 0, 0, 1, 0, "t");
+             rdxf_cierra_tabla_capas();
          },
-         "tablacapas != 1"},
+         "tablacapas != 1", kTablaDeUna + kFinTabla + kEntidades + kTextoA + kFin},
         {"triangle inside the table",
          [] {
              rdxf_abre_tabla_capas(1);
-             rdxf_triangulo_corto("A", 0, 0, 1, 0, 0, 1);
+             rdxf_triangulo_corto("C", 0, 0, 10, 0, 0, 10);
          },
-         "tablacapas != 1"},
+         "tablacapas != 1", kTablaDeUna + kFinTabla + kEntidades + kTrianguloC + kFin},
         {"closed inside the table",
          [] {
              rdxf_abre_tabla_capas(1);
+             rdxf_capa("A", 1);
              rdxf_cierra();
          },
-         "tablacapas != 1"},
+         "tablacapas != 1", kTablaDeUna + kCapaA + kFinTabla + kEntidades + kFin},
     };
     for (const auto& c : casos) {
         rdxf_abre(u"O", 1);
@@ -251,7 +311,54 @@ TEST_F(Dibujo, OutOfOrderCallsAreReported)
         c.llamadas();
         rdxf_cierra();
         EXPECT_TRUE(captura.contiene(c.condicion)) << c.nombre << "\n" << captura.resumen();
+        ASSERT_FALSE(captura.vacia()) << c.nombre;
         EXPECT_EQ(captura.informes()[0].etiqueta, "ravodxf.c (TOLVANO2.DLL)") << c.nombre;
+        EXPECT_EQ(lee("O0001.DXF"), crlf(c.fichero)) << c.nombre;
+    }
+}
+
+// "nan" or "inf" would make the file unreadable: such an entity is reported
+// and left out, and the drawing goes on.
+TEST_F(Dibujo, NonFiniteValuesLeaveTheirEntityOut)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const char* kLinea = "isfinite(x1) && isfinite(y1) && isfinite(x2) && isfinite(y2)";
+    const char* kTriangulo =
+        "isfinite(x1) && isfinite(y1) && isfinite(x2) && isfinite(y2) && isfinite(x3) && isfinite(y3)";
+    const char* kTexto = "isfinite(x) && isfinite(y) && isfinite(alto) && isfinite(angulo)";
+    struct Caso {
+        const char* nombre;
+        std::function<void()> entidad;
+        const char* condicion;
+    } casos[] = {
+        {"line x1 NaN", [&] { rdxf_linea_corta("A", nan, 0, 1, 0); }, kLinea},
+        {"line y2 infinite", [&] { rdxf_linea_corta("A", 0, 0, 1, -inf); }, kLinea},
+        {"line beyond the doubles", [&] { rdxf_linea_corta("A", DBL_MAX, 0, -DBL_MAX, 0); }, nullptr},
+        {"triangle x3 NaN", [&] { rdxf_triangulo_corto("A", 0, 0, 1, 0, nan, 1); }, kTriangulo},
+        {"triangle y1 infinite", [&] { rdxf_triangulo_corto("A", 0, inf, 1, 0, 0, 1); }, kTriangulo},
+        {"text x infinite", [&] { rdxf_texto("A", inf, 0, 1, 0, "t"); }, kTexto},
+        {"text y NaN", [&] { rdxf_texto("A", 0, nan, 1, 0, "t"); }, kTexto},
+        {"text height NaN", [&] { rdxf_texto("A", 0, 0, nan, 0, "t"); }, kTexto},
+        {"text angle infinite", [&] { rdxf_texto("A", 0, 0, 1, inf, "t"); }, kTexto},
+        {"text angle too big for degrees", [&] { rdxf_texto("A", 0, 0, 1, 1e307, "t"); }, kTexto},
+    };
+    for (const auto& c : casos) {
+        rdxf_abre(u"F", 1);
+        CapturaInformes captura;
+        c.entidad();
+        rdxf_linea_corta("A", 0, 0, 100, 0);
+        rdxf_cierra();
+        const std::string s = lee("F0001.DXF");
+        EXPECT_EQ(s.find("nan"), std::string::npos) << c.nombre;
+        EXPECT_EQ(s.find("inf"), std::string::npos) << c.nombre;
+        if (c.condicion == nullptr) {
+            EXPECT_TRUE(captura.vacia()) << c.nombre << "\n" << captura.resumen();
+            continue;
+        }
+        ASSERT_EQ(captura.cuenta(), 1u) << c.nombre << "\n" << captura.resumen();
+        EXPECT_EQ(captura.informes()[0].condicion, c.condicion) << c.nombre;
+        EXPECT_EQ(s, crlf(kEntidades + kLineaA + kFin)) << c.nombre;
     }
 }
 
@@ -266,10 +373,11 @@ TEST_F(Dibujo, OpeningWhileOpenFinishesTheEarlierDrawing)
     }
     rdxf_cierra();
     const std::string a = lee("A0001.DXF");
-    const std::string fin = crlf("  0\nLINE\n  8\nL\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n"
+    const std::string fin = crlf("  0\nSECTION\n  2\nENTITIES\n"
+                                 "  0\nLINE\n  8\nL\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n"
                                  "  0\nENDSEC\n  0\nEOF\n");
     EXPECT_EQ(a, fin);
-    EXPECT_EQ(lee("B0002.DXF"), crlf("  0\nENDSEC\n  0\nEOF\n"));
+    EXPECT_EQ(lee("B0002.DXF"), crlf("  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"));
 }
 
 TEST_F(Dibujo, WithoutAnOpenFileNothingIsWrittenAndNothingBreaks)
