@@ -1,6 +1,8 @@
 // Image values: a type number and the encoded bytes, with their saved forms.
 #include "imagnfic.h"
 
+#include <initializer_list>
+
 #include "genvec.h"
 #include "ravomem.h"
 #include "ravostr.h"
@@ -22,16 +24,21 @@ bool hay_valor(const imagnfic_t* imagnfic, const char* condicion, int linea)
     return false;
 }
 
-// Every value is made here: it takes the memory file over; a missing one is
-// reported and replaced by no bytes, so every later use finds bytes.
+// Every value is made here: it takes the memory file over. A missing one is
+// reported and the value becomes the error image, type and bytes, as every
+// other failure of the image layer gives: no bytes under the caller's type
+// would be an empty picture of a real type, drawn as if it were one.
 imagnfic_t* crea(u32 tipo, fichmem* bytes)
 {
-    auto* imagnfic = static_cast<imagnfic_t*>(ravospy_nousar_malloc(sizeof(imagnfic_t)));
-    imagnfic->tipo = tipo;
     if (bytes == nullptr) {
         error_interno("(imagnfic->fichmem) != NULL", ETIQUETA_MODULO, __LINE__, 0);
-        bytes = fichmem_crea(nullptr, 0);
+        imagen_t* erronea = imagen_dame_imagen_erronea();
+        tipo = imagen_get_tipo(erronea);
+        bytes = fichmem_copia(imagen_dameFichMem(erronea));
+        imagen_destruye(&erronea);
     }
+    auto* imagnfic = static_cast<imagnfic_t*>(ravospy_nousar_malloc(sizeof(imagnfic_t)));
+    imagnfic->tipo = tipo;
     imagnfic->fichmem = bytes;
     return imagnfic;
 }
@@ -122,7 +129,12 @@ void imagnfic_asigna(imagnfic_t* destino, const imagnfic_t* origen)
 
 void imagnfic_destruye(imagnfic_t** imagnfic)
 {
-    if (imagnfic == nullptr || *imagnfic == nullptr)
+    if (imagnfic == nullptr) {
+        error_interno("(imagnfic) != NULL", ETIQUETA_MODULO, __LINE__, 0);
+        return;
+    }
+    // The address of a pointer already cleared: nothing to free.
+    if (*imagnfic == nullptr)
         return;
     fichmem* bytes = (*imagnfic)->fichmem;
     fichmem_destruye(&bytes);
@@ -254,12 +266,14 @@ void imagnfic_genera_c(const imagnfic_t* imagnfic, const char* nombre,
     imagen_destruye(&preparada);
     imagen_destruye(&imagen);
 
+    // Line by line, so that each one ends as every line of the file does.
     utilagco_escribe_separacion_funciones(fichero, rtxt_escr_string);
-    char* constructor = nousar_formatea(
-        "CONSTRUCTOR(static struct imagnfic_t *, %s, (void))\n{\n    return imagnfic_crea_generado(%u, %s);\n}",
-        nombre, tipo, nombre_fichmem);
-    rtxt_escr_string(constructor, fichero);
-    ravostr_destruye(&constructor);
+    char* cabecera = nousar_formatea("CONSTRUCTOR(static struct imagnfic_t *, %s, (void))", nombre);
+    char* cuerpo = nousar_formatea("    return imagnfic_crea_generado(%u, %s);", tipo, nombre_fichmem);
+    for (const char* linea : {static_cast<const char*>(cabecera), "{", static_cast<const char*>(cuerpo), "}"})
+        rtxt_escr_string(linea, fichero);
+    ravostr_destruye(&cuerpo);
+    ravostr_destruye(&cabecera);
     ravostr_destruye(&nombre_fichmem);
 }
 

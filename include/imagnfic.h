@@ -8,10 +8,12 @@
  * the bytes.
  *
  * A value always holds a memory file: one that cannot be had (a file that
- * cannot be read, a missing or broken JSON member) is reported
- * ("(imagnfic->fichmem) != NULL") and the value holds no bytes instead, which
- * is the empty image. A NULL value is reported ("(imagnfic) != NULL", named
- * after the argument) and gives the neutral result (NULL, 0, FALSO). */
+ * cannot be read, a missing "imageBytes" or bad Base64, a generator or a
+ * binary file that gives none) is reported ("(imagnfic->fichmem) != NULL")
+ * and the value is the error image instead, its type and bytes (those of
+ * imagnfic_crea_vacia, the empty image), never no bytes under the type asked
+ * for. A NULL value is reported ("(imagnfic) != NULL", named after the
+ * argument) and gives the neutral result (NULL, 0, FALSO). */
 #ifndef IMAGNFIC_H
 #define IMAGNFIC_H
 
@@ -50,7 +52,8 @@ typedef u16 (*imagnfic_fmgenera_version_c_t)(void);
 
 /* new value of the image's type and a copy of its bytes; free with imagnfic_destruye. */
 TOLVANO2_API imagnfic_t* imagnfic_crea_imagen(const imagen_t* imagen_original);
-/* new value holding the whole file's bytes with the given type. */
+/* new value holding the whole file's bytes with the given type; a file that
+ * cannot be read gives the error image (reported). */
 TOLVANO2_API imagnfic_t* imagnfic_crea_imagen_de_disco(u32 tipo, const char16_t* path);
 /* new value of the error image (the empty image) / of the blank image. */
 TOLVANO2_API imagnfic_t* imagnfic_crea_vacia(void);
@@ -62,7 +65,9 @@ TOLVANO2_API imagnfic_t* imagnfic_crea_generado(u32 tipo, imagnfic_crea_fichmem_
 TOLVANO2_API imagnfic_t* imagnfic_copia(const imagnfic_t* imagnfic);
 /* The destination takes the source's type and a copy of its bytes. */
 TOLVANO2_API void imagnfic_asigna(imagnfic_t* destino, const imagnfic_t* origen);
-/* Frees the bytes and the value; *imagnfic becomes NULL. NULL or cleared: nothing. */
+/* Frees the bytes and the value; *imagnfic becomes NULL. A NULL address is
+ * reported ("(imagnfic) != NULL"); the address of a NULL pointer is accepted
+ * and does nothing, so destroying a value twice is harmless. */
 TOLVANO2_API void imagnfic_destruye(imagnfic_t** imagnfic);
 /* CIERTO when types and bytes are equal. */
 TOLVANO2_API bool_t imagnfic_iguales(const imagnfic_t* imagnfic1, const imagnfic_t* imagnfic2);
@@ -89,7 +94,7 @@ TOLVANO2_API imagnfic_t* imagnfic_lee_json(const rvjson_t* json);
  * nombre: the memory-file source (by the caller's writer, for the variable
  * nombre + "_fichmem" in lower case) of the picture prepared for the web when
  * the component library prepares one, the separation between functions, and
- * the constructor of the value. */
+ * the constructor of the value, every line of it ending CRLF. */
 TOLVANO2_API void imagnfic_genera_c(const imagnfic_t* imagnfic, const char* nombre,
                                     imagnfic_fmgenera_escribe_c_t fncptr_fmgenera_escribe_c, FILE* fichero);
 /* The version of the generated source: the memory-file form's + 1 (NULL: reported, 0). */

@@ -188,7 +188,11 @@ TEST(Imagenes, FromDiskHoldsTheWholeFile)
     Valor falta(imagnfic_crea_imagen_de_disco(IMAGEN_PNG, u.c_str()));  // removed by now
     EXPECT_TRUE(captura.contiene("(imagnfic->fichmem) != NULL")) << captura.resumen();
     ASSERT_NE(bytes_del_valor(falta.v), nullptr);
-    EXPECT_EQ(falta.v->fichmem->tam, 0u);
+    // The error image, never an empty picture under the type asked for.
+    Valor erronea(imagnfic_crea_vacia());
+    EXPECT_EQ(imagnfic_iguales(falta.v, erronea.v), CIERTO);
+    EXPECT_EQ(imagnfic_es_imagen_vacia_o_en_blanco(falta.v), CIERTO);
+    EXPECT_NE(imagnfic_tipo_imagen(falta.v), IMAGEN_PNG);
     u32 w = 5, h = 5;
     imagnfic_dimension(falta.v, &w, &h);  // later uses find bytes
     EXPECT_EQ(w, 0u);
@@ -214,6 +218,8 @@ TEST(Imagenes, GeneratedValuesCopyTheirBytes)
         EXPECT_EQ(bytes_de(fuera.v->fichmem), kGenerado);
         Valor sin_bytes(imagnfic_crea_generado(IMAGEN_GIF, no_genera));
         EXPECT_TRUE(captura.contiene("(imagnfic->fichmem) != NULL"));
+        Valor erronea(imagnfic_crea_vacia());
+        EXPECT_EQ(imagnfic_iguales(sin_bytes.v, erronea.v), CIERTO);
     }
     fichmem_destruye(&g_generado);
 }
@@ -289,6 +295,11 @@ TEST(FormaJson, ReadsBackAnEqualValueFromItsText)
 
 TEST(FormaJson, MissingOrBrokenMembersAreReported)
 {
+    // Bytes that cannot be had give the error image (type and bytes), as
+    // every other failure does; an empty but valid Base64 text is no failure.
+    Valor erronea_(imagnfic_crea_vacia());
+    const u32 kErronea = tipo_del_valor(erronea_.v);
+    ASSERT_EQ(erronea_.v->fichmem->tam, 0u);
     struct Caso {
         const char* texto;
         std::vector<std::string> informes;
@@ -296,12 +307,15 @@ TEST(FormaJson, MissingOrBrokenMembersAreReported)
         Bytes bytes;
     } casos[] = {
         {R"({"version":0,"imageBytes":"AQI="})", {"(long)tipoImagen != (long)USHRT_MAX"}, 0, {1, 2}},
-        {R"({"imageType":2})", {"image_bytes != NULL", "(imagnfic->fichmem) != NULL"}, 2, {}},
-        {R"({"imageType":2,"imageBytes":"**"})", {"cadena base64 valida", "(imagnfic->fichmem) != NULL"}, 2, {}},
+        {R"({"imageType":2})", {"image_bytes != NULL", "(imagnfic->fichmem) != NULL"}, kErronea, {}},
+        {R"({"imageType":2,"imageBytes":"**"})", {"cadena base64 valida", "(imagnfic->fichmem) != NULL"}, kErronea,
+         {}},
+        {R"({"imageType":3,"imageBytes":"AQI=A"})", {"cadena base64 valida", "(imagnfic->fichmem) != NULL"},
+         kErronea, {}},
         {R"({"imageType":"2","imageBytes":7})",
          {"miembro de tipo esperado", "(long)tipoImagen != (long)USHRT_MAX", "miembro de tipo esperado",
           "image_bytes != NULL", "(imagnfic->fichmem) != NULL"},
-         0,
+         kErronea,
          {}},
         {R"({"imageType":1,"imageBytes":""})", {}, 1, {}},
     };
@@ -368,8 +382,8 @@ TEST(FuenteGenerada, AnImageFitForTheWebIsWrittenAsItIs)
     EXPECT_EQ(s,
               "/* fichmem */\n\r\n"
               "/* ------------------------------------------------------------------------- */\r\n\r\n"
-              "CONSTRUCTOR(static struct imagnfic_t *, Icono_Abrir, (void))\n{\n"
-              "    return imagnfic_crea_generado(3, icono_abrir_fichmem);\n}\r\n");
+              "CONSTRUCTOR(static struct imagnfic_t *, Icono_Abrir, (void))\r\n{\r\n"
+              "    return imagnfic_crea_generado(3, icono_abrir_fichmem);\r\n}\r\n");
 }
 
 TEST(FuenteGenerada, ABitmapIsPreparedAsAPngScaledToTheWebWidth)
@@ -434,9 +448,17 @@ TEST(Imagenes, NullValuesAreReportedWithNeutralResults)
     for (const char* c : {"(imagen_original) != NULL", "(fncptr_crea_fichmem) != NULL", "(imagnfic) != NULL",
                           "(imagnfic1) != NULL", "(destino) != NULL"})
         EXPECT_TRUE(captura.contiene(c)) << c;
+
+    // A destructor given the address of a cleared pointer does nothing; a
+    // NULL address is a fault of the caller.
+    captura.limpia();
     imagnfic_t* nulo = nullptr;
     imagnfic_destruye(&nulo);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
     imagnfic_destruye(nullptr);
+    ASSERT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    EXPECT_EQ(captura.informes()[0].condicion, "(imagnfic) != NULL");
+    EXPECT_EQ(captura.informes()[0].etiqueta, "imagnfic.c (TOLVANO2.DLL)");
 }
 
 }  // namespace
