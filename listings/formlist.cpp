@@ -1156,6 +1156,8 @@ private:
                 bloque_completo_ = false;
                 if (num_lineas(b) > 0)
                     i_mete_bloque(salida_, &elem_, b);
+                else
+                    mete_cabecera(salida_, &elem_);  // an empty block still takes the pending header
                 arr_DestruyeCADENA(&b);
             }
         } else {

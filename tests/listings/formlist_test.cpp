@@ -1047,6 +1047,34 @@ TEST(Marcado, BlocksKeepTheirContentTogether)
     EXPECT_TRUE(captura.contiene(BLOQUE_PARTIDO));
 }
 
+TEST(Marcado, AnEmptyCompleteBlockStillTakesThePendingHeader)
+{
+    struct Caso {
+        const char* nombre;
+        Textos entrada;
+        Textos salida;
+        std::vector<std::string> informes;
+    };
+    const Textos cabecera = {C('C'), "FALSO", "h", F('C')};
+    const Textos cab = {"h", raya(20), " "};
+    const Textos vacio = {C('B'), "0", F('B')};
+    const Textos solo_salto = {C('B'), "0", C('S'), F('B')};
+    const std::vector<Caso> casos = {
+        {"alone", cabecera + vacio, relleno(cab, 20), {}},
+        // The break inside the block closes the first page; the block's end
+        // opens the second with the header, and that page stays.
+        {"between pages", cabecera + Textos{"a"} + solo_salto + Textos{C('S'), "b"},
+         relleno(cab + Textos{"a"}, 20) + relleno(cab, 20) + relleno(cab + Textos{"b"}, 20),
+         {"!procesando_bloque_completo && !procesando_bloque_minimo"}},
+        {"without a header", Textos{"a"} + vacio + Textos{"b"}, relleno({"a", "b"}, 20), {}},
+    };
+    for (const auto& c : casos) {
+        CapturaInformes captura;
+        EXPECT_EQ(formatea(c.entrada, 20, 20), c.salida) << c.nombre;
+        EXPECT_EQ(condiciones(captura), c.informes) << c.nombre;
+    }
+}
+
 TEST(Marcado, TablesArePlacedWithTheirPartitions)
 {
     CapturaInformes captura;
