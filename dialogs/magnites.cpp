@@ -2,6 +2,7 @@
 // system, decimals, texts and the magnitude editor.
 #include "magnites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dlginfo2.h"
@@ -110,6 +111,17 @@ const i_sistema_t* i_datos_sistema(const i_magnitud_t* datos_magnitud)
     return datos_sistema;
 }
 
+// A value on a step whose quotient binary rounding moved off the whole number
+// (0.145 m in steps of 0.5 cm gives 28.999999999999996) counts as on the step.
+// The margin is relative, as that rounding is, but stays below a thousandth of
+// a step: a value of billions of steps keeps its own half steps.
+double i_sobre_paso(double pasos)
+{
+    const double entero = std::round(pasos);
+    const double margen = std::min(1e-9 * std::abs(entero), 1e-3);
+    return std::abs(pasos - entero) <= margen ? entero : pasos;
+}
+
 // The external value rounded to the precision; ok false when nothing could be read.
 double i_redondea(u32 magnitud, double valor, u32 redondeo_opc, bool* ok, u32* conversion)
 {
@@ -134,11 +146,11 @@ double i_redondea(u32 magnitud, double valor, u32 redondeo_opc, bool* ok, u32* c
         return 0.0;
     switch (redondeo) {
     case i_POR_EXCESO:
-        return std::ceil(pasos) * precision;
+        return std::ceil(i_sobre_paso(pasos)) * precision;
     case i_POR_DEFECTO:
-        return std::floor(pasos) * precision;
+        return std::floor(i_sobre_paso(pasos)) * precision;
     case i_AL_MAS_CERCANO:
-        return std::floor(pasos + 0.5) * precision;
+        return std::floor(i_sobre_paso(pasos + 0.5)) * precision;
     default:
         error_interno_default_error(0, 0, ETIQUETA_MODULO, __LINE__, 0);
         *ok = false;

@@ -59,6 +59,52 @@ TEST_F(Magnitudes, RoundingFollowsTheKindOfEachMagnitude)
     EXPECT_NEAR(magnites_valor_externo(3, 1.30 * 0.3048), 1.0 + 4.0 / 12.0, 1e-9) << "feet to one twelfth";
 }
 
+// A value that lies on a step stays there, though its quotient by the step
+// comes out of binary arithmetic a hair off the whole number, in every unit
+// system and for every rounding; a value a little farther off still moves.
+TEST_F(Magnitudes, ValuesOnAStepKeepThatStep)
+{
+    using Redondeo = double (*)(u32, double);
+    const Redondeo externo = magnites_valor_externo;
+    const Redondeo cercano = magnites_valor_interno_redondeado;
+    const Redondeo exceso = magnites_valor_interno_redondeado_por_exceso;
+    struct Caso {
+        u16 sistema;
+        u32 magnitud;
+        Redondeo funcion;
+        double interno;
+        double esperado;  // external unit
+    };
+    const Caso casos[] = {
+        {1, 0, externo, 0.145, 14.5},  // cm, down to 0.5
+        {1, 0, externo, 0.57, 57.0},
+        {1, 0, cercano, 0.1425, 14.5},  // half a step goes up
+        {1, 2, externo, 0.145, 15.0},
+        {1, 3, exceso, 0.07, 0.07},  // m, up to 0.01
+        {1, 5, externo, 0.15, 0.2},  // kN, nearest 0.1
+        {2, 1, externo, 0.29, 29.0},
+        {2, 3, exceso, 0.14, 0.14},
+        {3, 0, exceso, 0.0762, 3.0},  // in, up to 1
+        {3, 1, externo, 3 * 0.0254, 3.0},
+        {3, 3, exceso, 0.1778, 7.0 / 12.0},  // ft, up to one twelfth
+        {3, 5, externo, 15.5 * 4.4482216152605, 16.0},  // kip, nearest 1
+        {1, 0, externo, 0.145 * (1 - 3e-9), 14.0},
+        {1, 3, exceso, 0.07 * (1 + 3e-9), 0.08},
+    };
+    for (const Caso& c : casos) {
+        sistema(c.sistema);
+        const u32 codigo = c.magnitud == 3 ? 18 : c.magnitud >= 5 ? 82 : 13;
+        CapturaInformes captura;
+        const double r = c.funcion(c.magnitud, c.interno);
+        if (c.funcion == externo)
+            EXPECT_NEAR(r, c.esperado, 1e-9) << c.sistema << " " << c.magnitud << " " << c.interno;
+        else
+            EXPECT_NEAR(r, cnv_convierte(c.esperado, codigo, 0), 1e-12) << c.sistema << " " << c.magnitud << " "
+                                                                         << c.interno;
+        EXPECT_TRUE(captura.vacia()) << captura.resumen();
+    }
+}
+
 // Magnitudes without limits keep values beyond 32-bit steps of their precision;
 // what is no number is reported and gives the neutral 0.
 TEST_F(Magnitudes, HugeValuesKeepTheirSizeAndNonNumbersGiveZero)
