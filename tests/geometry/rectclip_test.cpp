@@ -433,6 +433,10 @@ TEST_F(Ventana, TextBoxesInsideOrWhollyInside)
         {"upside down, enclosing the window", 20, 10, 0, 30, 20, pi, CIERTO, FALSO},
         // At 45 degrees only the far end of the text, near its second corner, is in.
         {"oblique, its end inside", -4, -1.5, 0, 6, 0.5, pi / 4, CIERTO, FALSO},
+        // At 30 degrees the fourth corner, above and left of the point, is the
+        // leftmost: it alone reaches into the window, or alone sticks out of it.
+        {"oblique, only the fourth corner inside", 10.5, 1, 0, 3, 2, pi / 6, CIERTO, FALSO},
+        {"oblique, only the fourth corner outside", 0.5, 1, 0, 3, 2, pi / 6, CIERTO, FALSO},
     };
     CapturaInformes captura;
     for (const auto& c : casos) {
