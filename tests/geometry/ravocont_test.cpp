@@ -817,6 +817,8 @@ TEST(ContornosRelacion, NestedTouchingCrossingAndApartContours)
         // outside it: at a shared vertex that is a crossing.
         {"triangle on the vertices of the square", TRIANGULO, CUADRADO, 1, 1},
         {"side by side, sharing an edge", CUADRADO2, {{2, 0}, {4, 0}, {4, 2}, {2, 2}}, 1, 1},
+        // The first on the right: its boxes' xmin meets the other's xmax.
+        {"side by side, sharing an edge, the first on the right", {{2, 0}, {4, 0}, {4, 2}, {2, 2}}, CUADRADO2, 1, 1},
     };
     for (const auto& c : casos) {
         CapturaInformes captura;
