@@ -669,6 +669,22 @@ TEST(MedidaTabla, NumberBlockInAWiderColumnTakesEqualMargins)
     EXPECT_EQ(m.texto(1, 0, 0), "   22     ");
 }
 
+TEST(DibujoTabla, AnOddSpareOfANumberColumnGoesToTheRightOfTheNumbers)
+{
+    CapturaInformes captura;
+    // Block: 2 before, point, 1 after = 4 wide, in a column of 9: margins 2 and 3.
+    Resultado r = formatea(cabecera("I", 0, 3, 0, 0, 1, 0) + T("P", 0, 0, 0, "1.5", "N") + T("P", 1, 0, 0, "22", "N") +
+                           T("I", 2, 0, 0, "Total....") + Textos{"R", F('T')});
+    ASSERT_EQ(r.partes.size(), 1u);
+    const Parte& p = r.partes[0];
+    ASSERT_EQ(p.filas.size(), 3u);
+    EXPECT_EQ(p.filas[0], (Textos{"┌─────────┐", "│   1.5   │"}));
+    EXPECT_EQ(p.filas[1], Textos{"│  22     │"});
+    EXPECT_EQ(p.filas[2], Textos{"│Total....│"});
+    EXPECT_EQ(p.cierre, "└─────────┘");
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+}
+
 TEST(MedidaTabla, LabelsArePaddedByTheirJustification)
 {
     struct Caso {
