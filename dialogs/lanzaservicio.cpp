@@ -1,5 +1,6 @@
 #include "lanzaservicio.h"
 
+#include "lanzaservicio_int.h"
 #include "lanzaservicio_msg.h"
 #include "ravodir.h"
 #include "ravomsgs.h"
@@ -70,8 +71,10 @@ char16_t* i_path_programa(const char16_t* nombre_exe)
     return path;
 }
 
-// The install-and-start procedure. A message is made only when it is wanted
-// (shown, or handed back through mensaje_de_error_opc).
+}  // namespace
+
+// A message is made only when it is wanted (shown, or handed back through
+// mensaje_de_error_opc).
 u16 i_arranca(dialogo_t* padre_opc, const char16_t* nombre_servicio, const char16_t* path_servicio, u16 instalar,
               u16 mostrar_mensajes, char16_t** mensaje_de_error_opc)
 {
@@ -129,6 +132,8 @@ u16 i_arranca(dialogo_t* padre_opc, const char16_t* nombre_servicio, const char1
     }
     return resultado;
 }
+
+namespace {
 
 // Stops the service and, when asked, removes it; a service not installed counts as done.
 u16 i_detiene(const char16_t* nombre_servicio, bool desinstalar)

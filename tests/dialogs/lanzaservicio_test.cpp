@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../dialogs/lanzaservicio_int.h"
 #include "captura.h"
 #include "directorio_prueba.h"
 #include "lanzaservicio.h"
@@ -273,6 +274,36 @@ TEST_F(Servicios, ArgumentosNulosDelProcedimiento)
     EXPECT_EQ(captura.cuenta(), 6u) << captura.resumen();
     EXPECT_FALSE(instalado(u"S"));
     EXPECT_TRUE(avisos_.empty());
+}
+
+// Showing the message and asking for it back as well: reported once, the
+// message shown once and the out left NULL.
+TEST_F(Servicios, MostrarYPedirElMensajeSeInformaUnaVez)
+{
+    struct Caso {
+        const char* que;
+        u32 permisos;
+        bool con_falta;
+    } casos[] = {
+        {"instalar sin derechos", RVSERVIC_PERMISOS_TODOS & ~RVSERVIC_PERMISO_INSTALAR, false},
+        {"arranca y se para", RVSERVIC_PERMISOS_TODOS, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        rvservic_pon_permisos(c.permisos);
+        avisos_.clear();
+        const std::u16string quiere = c.con_falta ? falta_ : ejecutable_;
+        dialogo_t* padre = reinterpret_cast<dialogo_t*>(&avisos_);
+        char16_t* mensaje = reinterpret_cast<char16_t*>(&avisos_);
+        CapturaInformes captura;
+        EXPECT_EQ(i_arranca(padre, u"S", quiere.c_str(), CIERTO, CIERTO, &mensaje), 0);
+        EXPECT_EQ(captura.cuenta("mensaje_de_error_opc == NULL"), 1u) << captura.resumen();
+        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+        EXPECT_EQ(mensaje, nullptr);
+        ASSERT_EQ(avisos_.size(), 1u);
+        EXPECT_EQ(avisos_[0].padre, padre);
+        EXPECT_EQ(avisos_[0].texto, c.con_falta ? msg_no_iniciado(u"S", quiere) : msg_permisos(u"S"));
+    }
 }
 
 // ---- The program's services ----
