@@ -147,6 +147,35 @@ TEST_F(ActTest, AFileReportCarriesTheFileLines)
               "TEST 12: doce\r\nFECHA\r\nOBRA: Mi obra\r\nERROR: fallo grave\r\nMAQUINA: MAQ07\r\nlinea 1\r\nlinea 2\r\n");
 }
 
+// A drive letter is looked up in the drive settings whatever its case.
+TEST_F(ActTest, LowerCaseDriveLettersAreMappedAsUpperCaseOnes)
+{
+    entorno.pon("TOLVANO2_UNIDAD_A", (dir.ruta() + "/a").c_str());
+    fs::create_directories(dir.ruta() + "/e/datos");
+    fs::create_directories(dir.ruta() + "/a");
+    DirectorioPrueba::escribe_texto(dir.ruta() + "/e/datos/salida.txt", "de e\r\n");
+    DirectorioPrueba::escribe_texto(dir.ruta() + "/a/salida.txt", "de a\r\n");
+    struct Caso {
+        const char* ruta;
+        const char* linea;
+    } casos[] = {
+        {"e:\\datos\\salida.txt", "de e"},
+        {"E:\\datos\\salida.txt", "de e"},
+        {"a:\\salida.txt", "de a"},
+        {"A:\\salida.txt", "de a"},
+    };
+    for (const Caso& c : casos) {
+        CapturaInformes captura;
+        fs::remove(copia("MED/VIGAS", "obra2"));
+        act_graba_fichero_error_test_en_bombilla("obra2", "fallo", "Mi obra", c.ruta);
+        EXPECT_EQ(sin_fecha(DirectorioPrueba::lee_texto(copia("MED/VIGAS", "obra2"))),
+                  "TEST 12: doce\r\nFECHA\r\nOBRA: Mi obra\r\nERROR: fallo\r\nMAQUINA: MAQ07\r\n" +
+                      std::string(c.linea) + "\r\n")
+            << c.ruta;
+        EXPECT_TRUE(captura.vacia()) << c.ruta << ": " << captura.resumen();
+    }
+}
+
 TEST_F(ActTest, MissingOwnersAndDescriptionsAreReported)
 {
     fs::remove(dir.ruta() + "/e/RAVOTEST/TEST12/BOMBILLA.12");
