@@ -420,6 +420,8 @@ TEST(Formato, EightBitConversionsGiveTheExpectedTexts)
         {"3.141593", toma(nousar_formatea("%Lf", (long double)3.14159265358979L))},
         {"E:\\RAVOTEST\\TEST7\\BOMBILLA.12", toma(nousar_formatea("E:\\RAVOTEST\\TEST%hu\\BOMBILLA.%hu", 7, 12))},
         {"plano0007.DXF", toma(nousar_formatea("%s%04d.DXF", "plano", 7))},
+        // with a precision the zero flag pads with blanks
+        {"  042|-042 |   2a", toma(nousar_formatea("%05.3d|%-05.3d|%05.2x", 42, -42, 42))},
     };
     for (const auto& c : casos)
         EXPECT_EQ(c.obtenido, c.esperado);
@@ -469,7 +471,8 @@ TEST(Formato, NumbersMatchTheCLibraryWhereTheDialectsAgree)
     }
     const long long enteros[] = {0, 1, -1, 9, 10, 255, -255, 65536, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
     const char* formatos_enteros[] = {"%lld", "%5lld", "%-5lld|", "%05lld", "%+lld", "% lld", "%.3lld", "%llx",
-                                      "%#llX", "%llo", "%#llo", "%.0lld", "%#.0llo"};
+                                      "%#llX", "%llo", "%#llo", "%.0lld", "%#.0llo", "%05.3lld",
+                                      "%+08.3lld", "%08.0lld", "%#08.3llx"};
     for (const char* f : formatos_enteros) {
         for (long long v : enteros) {
             char esperado[128];
