@@ -14,13 +14,13 @@
 
 /* ==== The component tree (widgetry_componentes.cpp) ==== */
 
-// Dialog components keep their data here (section "Dialogs and their components").
+// Dialog components keep their data here (defined below, freed in widgetry_dialogos.cpp).
 namespace widgetry_dlg {
 struct Ext;
 void libera_ext(comp_t* c);
 }  // namespace widgetry_dlg
 
-// Deadline and calendar components keep their data here (their section).
+// Deadline and calendar components keep their data here (widgetry_calendario.cpp).
 namespace widgetry_fch {
 struct Ext;
 void libera_ext(comp_t* c);

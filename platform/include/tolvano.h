@@ -1,5 +1,8 @@
-/* Base library: binary save context, binary streams, points, and the small
- * helpers (dates, units, texts, environment...) that each add a section here.
+/* Base library: the binary save context and binary streams, points, dates,
+ * number texts, texts (paragraphs, references, translation masks), clip
+ * rectangles, line types and drawing planes, amounts in words, the console,
+ * units, and the notices of automated test runs. Each section heading names
+ * the source under platform/ that implements it.
  *
  * Binary layout, shared by the save context and the streams: little-endian,
  * fixed widths, no padding, no tags between values.
@@ -39,7 +42,7 @@
 
 RV_EXTERN_C_BEGIN
 
-/* ==== Binary save context ==== */
+/* ==== Binary save context: ravosave.cpp ==== */
 
 typedef struct ravosave_t ravosave_t;
 
@@ -123,7 +126,7 @@ PLATAFORMA_API void ravosave_salta_arr_punteros(ravosave_t* ravosave, ravosave_s
  * file can seek); fewer bytes than the marker is a plain 0, not reported. */
 PLATAFORMA_API i16 ravosave_comprueba_marca_fichero(ravosave_t* ravosave, const char* marca);
 
-/* ==== Binary streams on the caller's FILE* ==== */
+/* ==== Binary streams on the caller's FILE*: ravosave.cpp ==== */
 
 PLATAFORMA_API void bin_graba_ushort(u16 valor, FILE* fichero);
 /* The next u16; 0 on a short read ("lectura completa"). */
@@ -141,7 +144,7 @@ PLATAFORMA_API bool_t bin_hubo_error_lectura(FILE* fichero);
  * error); a byte looked at is put back. NULL stream: CIERTO, not reported. */
 PLATAFORMA_API bool_t bin_fin_datos(FILE* fichero);
 
-/* ==== Points ==== */
+/* ==== Points: tolvano_puntos.cpp ==== */
 
 /* Coordinates; a NULL point is reported ("(p) != NULL") and gives 0.0. */
 PLATAFORMA_API double p_x(const punto_t* p);
@@ -206,9 +209,7 @@ PLATAFORMA_API double nousar_posicion_relativa_al_segmento(const punto_t* p, con
                                                            double* distancia_opc, const char* etiqueta,
                                                            int linea);
 
-/* ==== Further sections (dates, units, texts, environment...) go below ==== */
-
-/* ==== Dates (rtm_, ravotime_) ====
+/* ==== Dates (rtm_, ravotime_): ravotime.cpp ====
  * Calendar arithmetic of our own on the proleptic Gregorian calendar: no time
  * zone, no daylight saving, no mktime. A second count is the number of seconds
  * from 1 January 1970 00:00:00 of the date and time as written (not of an
@@ -271,7 +272,7 @@ PLATAFORMA_API void rtm_convierte_timet_a_fecha(time_t tiempo, struct tm* tm);
  * their ranges carry). NULL tm reported ("(tm) != NULL"), 0. */
 PLATAFORMA_API time_t rtm_convierte_fecha_a_time_t(const struct tm* tm);
 
-/* ==== Number texts (num_) ==== */
+/* ==== Number texts (num_): tolvano_num.cpp ==== */
 
 /* new UTF-16 decimal text of n with the separator between groups of three
  * digits (0: none): 1500 and '.' give "1.500". Free with widestr_nousar_destruye. */
@@ -279,7 +280,7 @@ PLATAFORMA_API char16_t* num_ulong_a_string_u(u32 n, char16_t separador_miles);
 /* The same as a new 8-bit text (free with ravostr_destruye): 1500 and '.' give "1.500". */
 PLATAFORMA_API char* num_ulong_a_string(u32 n, char separador_miles);
 
-/* ==== At-exit release of strings cached by modules (alsalir_) ==== */
+/* ==== At-exit release of strings cached by modules (alsalir_): tolvano_alsalir.cpp ==== */
 
 /* Takes over a new 8-bit string (ravostr_destruye frees it) that a module
  * keeps until the process ends, and frees it at exit (exitlist.h). The tag
@@ -288,7 +289,7 @@ PLATAFORMA_API void alsalir_nousar_destruye_cadena(char* cadena, const char* eti
 /* The same for a new UTF-16 string (widestr_nousar_destruye frees it). */
 PLATAFORMA_API void alsalir_nousar_destruye_cadena_u(char16_t* cadena, const char* etiqueta, int linea);
 
-/* ==== Texts (cad_formatear_parrafo) ==== */
+/* ==== Texts (cad_formatear_parrafo): tolvano_textos.cpp ==== */
 
 /* new array (free with arr_DestruyeCADENA) of the lines of texto broken into
  * lines of at most ancho characters at the separator character: the words are
@@ -298,14 +299,14 @@ PLATAFORMA_API void alsalir_nousar_destruye_cadena_u(char16_t* cadena, const cha
  * without words gives no line. NULL texto or ancho 0: reported, an empty array. */
 PLATAFORMA_API CADENA cad_formatear_parrafo(const char* texto, char separador, u32 ancho);
 
-/* ==== Lower-case references (ravoref_) ==== */
+/* ==== Lower-case references (ravoref_): tolvano_textos.cpp ==== */
 
 /* new text (free with ravostr_destruye): the lower-case reference of index
  * indice, counting a ... z, then aa, ab ... az, ba ... zz, then aaa ...
  * (0 gives "a", 25 "z", 26 "aa", 701 "zz", 702 "aaa"). */
 PLATAFORMA_API char* ravoref_referencia_minusculas(u32 indice);
 
-/* ==== Clip rectangles and text boxes (rec_, rplan_) ==== */
+/* ==== Clip rectangles and text boxes (rec_, rplan_): tolvano_planos.cpp ==== */
 
 /* An axis-parallel rectangle. Its limits are kept as given: one whose xmin
  * exceeds its xmax (or ymin its ymax) holds no point. The fields are shown
@@ -407,7 +408,7 @@ PLATAFORMA_API void rplan_obtener_4_esquinas_texto(double alto, double x, double
                                                    double* y1, double* x2, double* y2, double* x3, double* y3,
                                                    double* x4, double* y4);
 
-/* ==== Development environment: current date texts (ravotime_) ==== */
+/* ==== Development environment: current date texts (ravotime_): ravotime.cpp ==== */
 
 /* new UTF-16 text of the current local date and time that sorts as it reads:
  * "AAAAMMDD_hhmmss" ("20261227_143507"). Free with widestr_nousar_destruye. */
@@ -416,7 +417,7 @@ PLATAFORMA_API char16_t* ravotime_fecha_hora_actual_ordenable_u(void);
  * Free with ravostr_destruye. */
 PLATAFORMA_API char* ravotime_fecha_hora_actual(void);
 
-/* ==== Translation masks (trmasc_) ====
+/* ==== Translation masks (trmasc_): tolvano_textos.cpp ====
  * A text may hold ANSI C placeholders ("%" [flags -+ #0] [width] [.precision]
  * [size hh h l ll L I I32 I64 w z j t] conversion diouxXcCsSeEfFgGaAp; "%%" is
  * a plain percent sign) and dollar placeholders ("$" and decimal digits,
@@ -440,7 +441,7 @@ PLATAFORMA_API char16_t* trmasc_formato_base_con_FIs_u(const char16_t* texto, u3
  * a "%%" (dollar placeholders are always well formed). NULL: reported, FALSO. */
 PLATAFORMA_API bool_t trmasc_mascara_correcta_u(const char16_t* texto);
 
-/* ==== Amounts in words (rvnumlet_) ====
+/* ==== Amounts in words (rvnumlet_): rvnumlet.cpp ====
  * The Spanish words of an amount of money, in lower case, as a cheque writes
  * it: "mil doscientos treinta y cuatro euros con cincuenta céntimos" (8-bit,
  * Windows-1252). The names of the unit and of its fraction are the caller's,
@@ -467,7 +468,7 @@ PLATAFORMA_API char* rvnumlet_moneda_en_cifras_a_letra(const char* cifras, u16 f
                                                        u16 unidad_femenina, const char* fraccion_singular,
                                                        const char* fraccion_plural, u16 fraccion_femenina);
 
-/* ==== Line types (tipolin_) ====
+/* ==== Line types (tipolin_): tolvano_planos.cpp ====
  * A named DXF line type: a dash of trazo drawing units followed by a gap of
  * hueco units, repeated (trazo 0: a continuous line). The name is UTF-16 and
  * copied. A NULL name is reported ("(nombre) != NULL") and taken as "". */
@@ -487,7 +488,7 @@ PLATAFORMA_API double tipolin_hueco(const tipolin_t* tipolin);
  * name (const char16_t*), with case. NULL either: reported, FALSO. */
 PLATAFORMA_API bool_t tipolin_compara_nombre(const void* tipolin, const void* nombre);
 
-/* ==== Drawing planes (rplan_) ====
+/* ==== Drawing planes (rplan_): tolvano_planos.cpp ====
  * A drawing plane knows the factor by which texts drawn on it are scaled
  * (1 / N for a plan drawn at 1:N). */
 
@@ -500,7 +501,7 @@ PLATAFORMA_API void rplan_destruye(rplan_t** plano);
 /* The text scale factor of the plane (NULL: reported, 1.0). */
 PLATAFORMA_API double rplan_obtener_factor_escala_para_dibujar_textos_en_plano(const rplan_t* plano);
 
-/* ==== Notices of automated test runs (msg_guarda_aviso) ====
+/* ==== Notices of automated test runs (msg_guarda_aviso): tolvano_avisos.cpp ====
  * While a test run lets the dialogs pass without a user, the texts they would
  * have shown are recorded here, in order, for the run to inspect. */
 
@@ -513,7 +514,7 @@ PLATAFORMA_API const char* msg_aviso_guardado(u32 i);
 /* Forgets every recorded notice. */
 PLATAFORMA_API void msg_olvida_avisos_guardados(void);
 
-/* ==== Console (consola_): line input with a time-out ====
+/* ==== Console (consola_): line input with a time-out: tolvano_consola.cpp ====
  * The console of the C runtime: its input is standard input read byte by
  * byte without a buffer of its own, so poll tells exactly whether a typed
  * line waits; its output is standard output. Tests may put other
@@ -537,7 +538,7 @@ PLATAFORMA_API void consola_escribe(const char* texto);
 PLATAFORMA_API void consola_pon_descriptores(i32 entrada, i32 salida);
 PLATAFORMA_API void consola_pon_reloj(i64 (*reloj)(void));
 
-/* ==== Units (cnv_, convers_, ravoconf_) ====
+/* ==== Units (cnv_, convers_, ravoconf_): tolvano_unidades.cpp ====
  * Values are kept in an internal unit and shown in the external unit of the
  * installation's unit system: 1 and 2 metric, 3 imperial. Codes:
  *   13  length, internal metre; external centimetre "cm" (1, 2), inch "in" (3)

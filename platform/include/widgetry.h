@@ -1,9 +1,10 @@
 /* Component library: the dialogs, panels and components of the applications'
- * user interface, headless on this platform.
- *
- * Built so far: the notices and a component tree (panels, layouts, static
- * texts, number editors, action receptors). Each further area (dialogs,
- * further components and receptors, images) goes below a heading of its own. */
+ * user interface, headless on this platform: notices, a component tree
+ * (panels, layouts, static texts, number editors, receptors), dialogs and
+ * their components with the drivers that stand for the user, deadline and
+ * calendar components, images, and a drawing context that records enhanced
+ * metafiles. Each section heading names the source under platform/ that
+ * implements it. */
 #ifndef WIDGETRY_H
 #define WIDGETRY_H
 
@@ -18,7 +19,7 @@ RV_EXTERN_C_BEGIN
 /* A dialog of the component library; callers hand it as the parent of what they show. */
 typedef struct dialogo_t dialogo_t;
 
-/* ==== Notices (dlgavis_) ====
+/* ==== Notices (dlgavis_): widgetry.cpp ====
  * A notice shows a text modally over its parent dialog and returns when it is
  * closed. Here it goes to the current sink: by default one line on standard
  * error ("aviso: TEXT" or "fallo: TEXT", in UTF-8); tests install a capturing
@@ -52,7 +53,8 @@ PLATAFORMA_API void dlgavis_aviso_u(dialogo_t* padre_opc, const char16_t* texto)
 /* An error notice with a UTF-16 text. */
 PLATAFORMA_API void dlgavis_fallo_u(dialogo_t* padre_opc, const char16_t* texto);
 
-/* ==== Panels, layouts and components (panel_, dispcaja_, comp_, sttext_, editdoub_, rcpaccion_, evento_) ====
+/* ==== Panels, layouts and components (panel_, dispcaja_, comp_, sttext_, editdoub_, rcpaccion_, evento_):
+ *      widgetry_componentes.cpp ====
  * A headless component tree. A panel lays its children out with the layout
  * it was made with; a component may carry action receptors, whose callbacks
  * run, in the order they were attached, when the component's action happens
@@ -79,7 +81,7 @@ typedef struct editdoub_t editdoub_t;
 typedef enum disposicion_tipo_t {
     DISPOSICION_CAJA_HORIZONTAL = 0,  /* children left to right */
     DISPOSICION_CAJA_VERTICAL = 1,    /* children top to bottom */
-    /* Further sections define further layouts as numbers: the bound makes every one a value of the type. */
+    /* Sections below define further layouts as numbers: the bound makes every one a value of the type. */
     DISPOSICION_TIPO_LIMITE = 0x7fffffff
 } disposicion_tipo_t;
 
@@ -87,7 +89,7 @@ typedef enum comp_tipo_t {
     COMP_PANEL = 0,           /* a panel seen as a component (panel_comoComp) */
     COMP_TEXTO_ESTATICO = 1,  /* sttext_crea */
     COMP_EDIT_DOUBLE = 2,     /* nousar_editdoub_crea */
-    /* Further sections define further kinds as numbers: the bound makes every one a value of the type. */
+    /* Sections below define further kinds as numbers: the bound makes every one a value of the type. */
     COMP_TIPO_LIMITE = 0x7fffffff
 } comp_tipo_t;
 
@@ -168,7 +170,9 @@ PLATAFORMA_API void receptor_destruye(receptor_t** receptor);
 PLATAFORMA_API comp_t* evento_getComp(const evento_t* evento);
 
 /* ==== Dialogs and their components (dialogo_, dlgokcan_, check_, radio_, edittext_, areatexto_, boton_,
- *      editnum_, stimagen_, separador_, dispgrid_, dispborde_, lista_) ====
+ *      editnum_, stimagen_, separador_, dispgrid_, dispborde_, lista_): the dialogs and launchers in
+ *      widgetry_dialogos.cpp, the components in widgetry_controles.cpp, the terminal driver in
+ *      widgetry_terminal.cpp ====
  * A dialog holds a content panel (which it owns) and a row of closing buttons
  * that its launcher gives it. dialogo_abrir hands the open dialog to the
  * current driver and returns when the dialog is closed: a scripted driver
@@ -374,7 +378,7 @@ PLATAFORMA_API receptor_t* rcpvent_creaConDato(receptor_fnc_t fnc, bloque_parame
 PLATAFORMA_API dialogo_t* evento_getDialogo(const evento_t* evento);
 
 /* ==== Deadline and calendar components (dispcapa_, editulon_, cajasel_, calendar_, rcpitsel_,
- *      comp_destruyeDato) ====
+ *      comp_destruyeDato): widgetry_calendario.cpp ====
  * A layered layout; a whole-number editor, a selection box and calendars
  * bound to a caller's struct tm; item-selection receptors; data owned by a
  * component. Ownership and reports follow the rules of the tree above; the
@@ -501,7 +505,7 @@ PLATAFORMA_API struct tm* calendar_get_fecha(const calendar_t* calendario);
 PLATAFORMA_API void calendar_introduce(calendar_t* calendario, i32 dia, i32 numero_mes, i32 anyo, i32 hora,
                                        i32 minuto, i32 segundo);
 
-/* ==== Images (imagen_) ====
+/* ==== Images (imagen_): widgetry_imagenes.cpp ====
  * An image holds its encoded bytes (a memory file) and the number of its
  * type: IMAGEN_BMP 0, IMAGEN_JPEG 1, IMAGEN_PNG 2, IMAGEN_GIF 3, IMAGEN_ICO 4,
  * IMAGEN_TIFF 5, IMAGEN_EMF 6. Its size is read from the header of those
@@ -548,7 +552,8 @@ PLATAFORMA_API imagen_t* imagen_dame_imagen_blanco(void);
 PLATAFORMA_API bool_t imagen_prepara_imagen_para_web(const imagen_t* imagen, imagen_t** preparada, u32 ancho_max,
                                                      u32 alto_max, u32 ppp, u32 opciones);
 
-/* ==== Drawing context and enhanced metafiles (datgraf_, dgrafwin_, cnvresol_) ====
+/* ==== Drawing context and enhanced metafiles (datgraf_, dgrafwin_, cnvresol_): the context in
+ *      widgetry_contexto.cpp, the metafile handle and its format in widgetry_metafile.cpp ====
  * A drawing context records a real enhanced metafile (MS-EMF records:
  * header, fonts, pens, brushes, text, lines, ellipses, clip, EOF) in memory.
  * Coordinates are pixels at 96 dots per inch, x to the right, y downward; the
@@ -601,7 +606,7 @@ PLATAFORMA_API bool_t dgrafwin_grabaEnhMetaFile_u(HENHMETAFILE metafile, const c
 /* Frees the metafile: 1; NULL: 0. */
 PLATAFORMA_API i32 DeleteEnhMetaFile(HENHMETAFILE metafile);
 
-/* ==== Images from resources (imagen_nousar_carga_recurso) ====
+/* ==== Images from resources (imagen_nousar_carga_recurso): widgetry_recursos.cpp ====
  * A module's built-in picture is a resource: constant encoded bytes that a
  * supplier function of the module describes when the loader asks for them.
  * The supplier fills the loader's record with a u32 0 and the address of the
