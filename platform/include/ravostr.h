@@ -20,7 +20,7 @@
  *   The 8-bit operations report with the tag "ravostr".
  *
  * The formatter (nousar_formatea, copiaforu_nousar_formatea and their va_list
- * forms) speaks the printf dialect of the applications' Windows compiler,
+ * forms; its own source, ravostr_formato.cpp) speaks the printf dialect of the applications' Windows compiler,
  * whatever the process locale (the decimal separator is always '.'):
  * - conversions d i u o x X c s p % e E f F g G a A, with the flags - + blank
  *   # 0, a width and a precision, either of them given as '*';
