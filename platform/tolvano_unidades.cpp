@@ -94,4 +94,3 @@ char16_t* convers_texto_n_decimales_u(double valor, u32 decimales)
     std::u16string u(texto.begin(), texto.end());
     return widestr_nousar_copia(u.c_str(), "tolvano", __LINE__);
 }
-

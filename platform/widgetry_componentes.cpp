@@ -403,4 +403,3 @@ comp_t* evento_getComp(const evento_t* evento)
 }
 
 }  // extern "C"
-

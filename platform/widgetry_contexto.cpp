@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ravoio.h"
 #include "rvassert.h"
 #include "widgetry.h"
 #include "widgetry_metafile_int.h"
@@ -142,7 +141,6 @@ HENHMETAFILE dgrafwin_cierraEnhMetaFile(datgraf_t** datgraf)
     i_pon_u32(eof, 20);  // size of this record
     i_registro(dg, kEmrEof, eof);
 
-    const u32 tam_cabecera = 88;
     i32 lim[4];
     if (dg->limites[2] < dg->limites[0]) {
         lim[0] = lim[1] = 0, lim[2] = lim[3] = -1;  // nothing drawn
@@ -150,27 +148,9 @@ HENHMETAFILE dgrafwin_cierraEnhMetaFile(datgraf_t** datgraf)
         std::memcpy(lim, dg->limites, sizeof lim);
     }
     auto centesimas = [](i32 px) { return i_redondea(px * 2540.0 / kPpp); };
-    HENHMETAFILE mf = new HENHMETAFILE__;
-    std::vector<u8>& b = mf->bytes;
-    i_pon_u32(b, kEmrHeader);
-    i_pon_u32(b, tam_cabecera);
-    i_pon_rect(b, lim);
     i32 marco[4] = {centesimas(dg->clip[0]), centesimas(dg->clip[1]), centesimas(dg->clip[2]),
                     centesimas(dg->clip[3])};
-    i_pon_rect(b, marco);
-    i_pon_u32(b, kFirmaEmf);
-    i_pon_u32(b, 0x10000);
-    i_pon_u32(b, static_cast<u32>(tam_cabecera + dg->registros.size()));
-    i_pon_u32(b, dg->num_registros + 1);
-    b.push_back(static_cast<u8>(dg->max_objetos & 0xFF));
-    b.push_back(static_cast<u8>((dg->max_objetos >> 8) & 0xFF));
-    b.push_back(0), b.push_back(0);
-    i_pon_u32(b, 0);  // no description
-    i_pon_u32(b, 0);
-    i_pon_u32(b, 0);  // no palette
-    i_pon_i32(b, 1920), i_pon_i32(b, 1080);  // reference device in pixels
-    i_pon_i32(b, 508), i_pon_i32(b, 286);    // and in millimetres (96 ppp)
-    b.insert(b.end(), dg->registros.begin(), dg->registros.end());
+    HENHMETAFILE mf = i_metafile(dg->registros, dg->num_registros, dg->max_objetos, lim, marco);
     delete dg;
     *datgraf = nullptr;
     return mf;

@@ -54,6 +54,32 @@ void i_pon_logfont(std::vector<u8>& d, const std::u16string& nombre, i32 alto, i
     }
 }
 
+HENHMETAFILE__* i_metafile(const std::vector<u8>& registros, u32 num_registros, u32 num_objetos, const i32* limites,
+                           const i32* marco)
+{
+    const u32 tam_cabecera = 88;
+    auto* mf = new HENHMETAFILE__;
+    std::vector<u8>& b = mf->bytes;
+    i_pon_u32(b, kEmrHeader);
+    i_pon_u32(b, tam_cabecera);
+    i_pon_rect(b, limites);
+    i_pon_rect(b, marco);
+    i_pon_u32(b, kFirmaEmf);
+    i_pon_u32(b, 0x10000);
+    i_pon_u32(b, static_cast<u32>(tam_cabecera + registros.size()));
+    i_pon_u32(b, num_registros + 1);
+    b.push_back(static_cast<u8>(num_objetos & 0xFF));
+    b.push_back(static_cast<u8>((num_objetos >> 8) & 0xFF));
+    b.push_back(0), b.push_back(0);
+    i_pon_u32(b, 0);  // no description
+    i_pon_u32(b, 0);
+    i_pon_u32(b, 0);  // no palette
+    i_pon_i32(b, 1920), i_pon_i32(b, 1080);  // reference device in pixels
+    i_pon_i32(b, 508), i_pon_i32(b, 286);    // and in millimetres (96 ppp)
+    b.insert(b.end(), registros.begin(), registros.end());
+    return mf;
+}
+
 }  // namespace widgetry_emf
 
 extern "C" {

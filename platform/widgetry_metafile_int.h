@@ -34,6 +34,11 @@ void i_pon_rect(std::vector<u8>& d, const i32* r);
 // A LOGFONTW (92 bytes) of that height and average width (0: the face's own).
 void i_pon_logfont(std::vector<u8>& d, const std::u16string& nombre, i32 alto, i32 ancho);
 
+// new: the header, then the records written (the end record last; num_registros counts them, not the header).
+// limites: the bounds drawn in device pixels; marco: the frame in 0.01 mm; num_objetos counts index 0.
+HENHMETAFILE__* i_metafile(const std::vector<u8>& registros, u32 num_registros, u32 num_objetos, const i32* limites,
+                           const i32* marco);
+
 }  // namespace widgetry_emf
 
 #endif /* WIDGETRY_METAFILE_INT_H */
