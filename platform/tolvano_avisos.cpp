@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#define ETIQUETA_MODULO "tolvano"
-
 namespace {
 
 std::vector<std::optional<std::string>> g_avisos_guardados;

@@ -9,8 +9,6 @@
 #include "rvassert.h"
 #include "wideconv.h"
 
-#define ETIQUETA_MODULO "tolvano"
-
 namespace {
 
 u16 g_sistema_unidades = 0;  // 0: from the environment
