@@ -1,4 +1,5 @@
-// Component library: the terminal driver, which stands for the user over a console.
+// Component library: the terminal driver, which stands for the user over a console: it shows the open dialog
+// with its components numbered and takes one command a line (the language is at conductor_terminal, below).
 #include <charconv>
 #include <cmath>
 #include <iostream>
