@@ -35,6 +35,11 @@ typedef uint16_t bool_t;
  * only names a shared object shows (everything else is built hidden). */
 #define TOLVANO2_API __attribute__((visibility("default")))
 #define PLATAFORMA_API __attribute__((visibility("default")))
+/* A Windows call the library needs from its base layer but a program does not:
+ * its symbol is tolvano2_interno_NAME, so the shared objects show no Windows
+ * name that another library or a program could take for its own (or lend us
+ * its own). The C and C++ name stays the Windows one. */
+#define PLATAFORMA_NOMBRE_INTERNO(nombre) __asm__("tolvano2_interno_" #nombre)
 
 #ifdef __cplusplus
 #define RV_EXTERN_C_BEGIN extern "C" {

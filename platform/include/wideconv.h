@@ -63,8 +63,8 @@ PLATAFORMA_API char16_t unicode_caracter_ANSI_a_UNICODE(char caracter);
  * page cannot hold becomes '?': the bytes 1252 leaves undefined (0x81, 0x8D,
  * 0x8F, 0x90, 0x9D) and the 850 box-drawing and block glyphs among them.
  * Returns CIERTO; a NULL origen or destino is reported and gives FALSO. */
-PLATAFORMA_API bool_t CharToOemA(const char* origen, char* destino);
-PLATAFORMA_API bool_t OemToCharA(const char* origen, char* destino);
+PLATAFORMA_API bool_t CharToOemA(const char* origen, char* destino) PLATAFORMA_NOMBRE_INTERNO(CharToOemA);
+PLATAFORMA_API bool_t OemToCharA(const char* origen, char* destino) PLATAFORMA_NOMBRE_INTERNO(OemToCharA);
 
 RV_EXTERN_C_END
 

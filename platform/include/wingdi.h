@@ -19,9 +19,9 @@ typedef void* HGDIOBJ;
 #define RGB(r, g, b) ((COLORREF)(((u32)(u8)(r)) | (((u32)(u8)(g)) << 8) | (((u32)(u8)(b)) << 16)))
 
 /* new brush of that colour; free with DeleteObject. */
-PLATAFORMA_API HBRUSH CreateSolidBrush(COLORREF color);
+PLATAFORMA_API HBRUSH CreateSolidBrush(COLORREF color) PLATAFORMA_NOMBRE_INTERNO(CreateSolidBrush);
 /* Frees a live brush: 1; any other handle: 0 and nothing done. */
-PLATAFORMA_API i32 DeleteObject(HGDIOBJ objeto);
+PLATAFORMA_API i32 DeleteObject(HGDIOBJ objeto) PLATAFORMA_NOMBRE_INTERNO(DeleteObject);
 /* The colour of a live brush through color_out_opc: CIERTO; otherwise FALSO. */
 PLATAFORMA_API bool_t wingdi_color_de_brocha(HBRUSH brocha, COLORREF* color_out_opc);
 /* Number of brushes made and not yet deleted in the process. */
