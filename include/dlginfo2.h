@@ -5,7 +5,9 @@
  *
  * Each call builds its dialog from components of the component library
  * (widgetry.h), runs it modally over the parent and destroys it before
- * returning. No function takes over or frees a caller's string or array.
+ * returning. The parent dialog is required: pass the application's main
+ * dialog (dialogo_crea_u makes one); a NULL parent is a caller error, reported
+ * ("(dlgPadre) != NULL" or "(dialogoPadre) != NULL"). No function takes over or frees a caller's string or array.
  * Values chosen in a dialog go into the caller's variables bound to the
  * components. A dialog is accepted when it is closed with OK.
  *

@@ -22,6 +22,7 @@
 #include "listvec.h"
 #include "pointlib.h"
 #include "ravotipos.h"
+#include "tolvano.h" /* p_x, p_y: the coordinates of a vertex */
 
 RV_EXTERN_C_BEGIN
 

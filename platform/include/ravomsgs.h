@@ -7,7 +7,10 @@
  * text without its prefix. Returned texts are lent for the life of the
  * process: callers show them, use them as formats or copy them; never free.
  *
- * 8-bit texts are in the code page of their slot. A word the code page cannot
+ * 8-bit texts are in the code page of their slot: ravomsgs_pagina_codigos(
+ * ravomsgs_idioma()) gives it (1250 for Czech, Croatian, Slovene, Hungarian,
+ * Polish, Romanian and Serbian, 1251 for Bulgarian and Russian, 1254 for
+ * Turkish), while wideconv_pagina_ansi() stays 1252. A word the code page cannot
  * hold is written "FFFF" + the lower-case hex digits of its UTF-16LE bytes
  * (four per code unit, low byte first); the 8-bit look-up renders it in the
  * current language's code page. Slots without a code page of ours (Chinese,

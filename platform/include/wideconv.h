@@ -31,7 +31,11 @@ RV_EXTERN_C_BEGIN
 
 /* CIERTO for the pages above. */
 PLATAFORMA_API bool_t wideconv_pagina_soportada(u32 pagina);
-/* The ANSI code page of the process: 1252 unless set. */
+/* The ANSI code page of the process: 1252 unless set, whatever the language.
+ * The 8-bit catalog texts of the Central European, Cyrillic and Turkish
+ * languages are in their language's page (1250, 1251, 1254), not in this
+ * one: convert a catalog text with wideconv_a_utf16(ravomsgs_pagina_codigos(
+ * ravomsgs_idioma()), texto) (ravomsgs.h). */
 PLATAFORMA_API u32 wideconv_pagina_ansi(void);
 /* Sets the ANSI code page (an 8-bit page above; UTF-8 and unknown pages are reported and ignored). */
 PLATAFORMA_API void wideconv_pon_pagina_ansi(u32 pagina);
@@ -51,7 +55,9 @@ PLATAFORMA_API char16_t wideconv_caracter_a_utf16(u32 pagina, char caracter);
 /* The 8-bit character of the page for one UTF-16 unit, '?' when it has none. */
 PLATAFORMA_API char wideconv_caracter_de_utf16(u32 pagina, char16_t caracter);
 
-/* new: UTF-16 copy of an ANSI text; freed with widestr_nousar_destruye. NULL: reported, NULL. */
+/* new: UTF-16 copy of an ANSI text (the page of wideconv_pagina_ansi, so not
+ * a catalog text of a 1250, 1251 or 1254 language); freed with
+ * widestr_nousar_destruye. NULL: reported, NULL. */
 PLATAFORMA_API char16_t* unicode_convierte_ANSI_a_UNICODE(const char* cadena);
 /* The UTF-16 unit of one ANSI character (0x80 gives the euro sign U+20AC). */
 PLATAFORMA_API char16_t unicode_caracter_ANSI_a_UNICODE(char caracter);
