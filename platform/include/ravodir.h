@@ -129,7 +129,8 @@ PLATAFORMA_API bool_t rdir_path_valido_UNICODE(const char16_t* ruta, bool_t es_d
 /* CIERTO when the 8-bit (ANSI) path is an existing directory. NULL: reported, FALSO. */
 PLATAFORMA_API bool_t rdir_existe_directorio(const char* ruta);
 /* CIERTO when the program runs under Wine. A native process never does: the
- * stand-in answers the installation setting "TOLVANO2_EN_WINE" (set: CIERTO). */
+ * stand-in answers the installation setting "TOLVANO2_EN_WINE": set, with
+ * any value ("0" and the empty one too), gives CIERTO. */
 PLATAFORMA_API bool_t wine_estamos_en_wine(void);
 
 /* ==== The running program and its directory (services) ==== */
