@@ -2,12 +2,13 @@
 # Benchmarks on a fresh machine in one command: installs the peer libraries,
 # builds the bench preset, runs every benchmark program with its cases and
 # their peers' interleaved in one process, and prints each case against its
-# peer. REPETICIONES (default 10) sets the repetitions of each case; any
+# peer (the table on standard output, the rest on standard error).
+# REPETICIONES (default 10) sets the repetitions of each case; any
 # arguments go to every benchmark program (--benchmark_filter=..., ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh bench
-cmake --workflow --preset bench
+scripts/deps.sh bench >&2
+cmake --workflow --preset bench >&2
 resultados=build/bench/resultados
 mkdir -p "$resultados"
 for prog in build/bench/bench/*_bench; do
@@ -81,7 +82,13 @@ pares = dict(PARES)
 comparados = {p for p in pares.values()}
 print("| Case | ours | peer | ratio |")
 print("|---|---|---|---|")
-for caso, ns in medianas.items():
+def orden(nombre):
+    # family first, then the arguments as numbers where they are numbers
+    partes = argumentos(nombre).strip("/").split("/")
+    return familia(nombre), [int(x) if x.isdigit() else 0 for x in partes], nombre
+
+
+for caso, ns in sorted(medianas.items(), key=lambda c: orden(c[0])):
     par = pares.get(familia(caso))
     if par is None:
         if familia(caso) not in comparados:
@@ -89,7 +96,7 @@ for caso, ns in medianas.items():
         continue
     otro = medianas.get(par + argumentos(caso))
     if otro is None:
-        print(f"| `{caso}` | {texto(ns)} | `{par}` not run | - |")
+        print(f"| `{caso}` | {texto(ns)} | (`{par}` not run with these arguments) | - |")
     else:
         print(f"| `{caso}` | {texto(ns)} | {texto(otro)} (`{par + argumentos(caso)}`) | {ns / otro:.2f} |")
 PY
