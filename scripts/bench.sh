@@ -11,6 +11,7 @@ scripts/deps.sh bench >&2
 cmake --workflow --preset bench >&2
 resultados=build/bench/resultados
 mkdir -p "$resultados"
+rm -f "$resultados"/*.json
 for prog in build/bench/bench/*_bench; do
   [ -x "$prog" ] || continue
   nombre=$(basename "$prog")
