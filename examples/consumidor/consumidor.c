@@ -1,7 +1,7 @@
 /* A plain C11 program using the library as an application does, through the
  * installed headers (<tolvano2/...>) and the two shared objects:
  *
- *   - the polygons of DATA/recintos/recintos.txt, their area and centroid;
+ *   - the polygons of DATA/recintos/recintos.txt, their signed area and centroid;
  *   - a listing with a title and a table, written to OUT/listado_tabla.txt;
  *   - the due date three months after 31 January 2024 (a shorter month);
  *   - an amount in words;
@@ -153,7 +153,8 @@ int main(int argc, char** argv)
     for (u32 i = 0; i < n; ++i) {
         punto_t* c = creapunto(0, 0);
         const double area = r_area_y_centrog(recintos[i], c);
-        printf("%-12s area %10.4f  centroid (%.4f, %.4f)\n", nombres[i], area, p_x(c), p_y(c));
+        printf("%-12s area %10.4f (%s)  centroid (%.4f, %.4f)\n", nombres[i], area,
+               r_interior(recintos[i]) ? "clockwise" : "counter-clockwise", p_x(c), p_y(c));
         p_libera(&c);
     }
 
