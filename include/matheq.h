@@ -30,8 +30,9 @@
 #ifndef MATHEQ_H
 #define MATHEQ_H
 
+#include "ravostr.h" /* ravostr_destruye, for the error message */
 #include "ravotipos.h"
-#include "widgetry.h"
+#include "widgetry.h" /* HENHMETAFILE, GetEnhMetaFileBits, DeleteEnhMetaFile */
 
 RV_EXTERN_C_BEGIN
 

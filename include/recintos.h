@@ -21,6 +21,7 @@
 #include "listas.h"
 #include "listvec.h"
 #include "pointlib.h"
+#include "ravostr.h" /* ravostr_destruye, widestr_nousar_destruye: texts handed out */
 #include "ravotipos.h"
 #include "tolvano.h" /* p_x, p_y: the coordinates of a vertex */
 
