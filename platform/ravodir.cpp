@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -554,6 +555,112 @@ bool_t rdir_borra_directorio_UNICODE(const char16_t* directorio)
     if (directorio[0] == 0)
         return FALSO;
     return ::rmdir(local(directorio).c_str()) == 0 ? CIERTO : FALSO;
+}
+
+/* ==== Below a directory, without following links ==== */
+
+namespace {
+
+enum class Camino { hay_fichero, otra_cosa, falta, rechazado };
+
+// The components of a relative path, empty when it may not be walked below a
+// directory (no text, a root, a drive, a ".." step).
+std::vector<std::string> componentes_relativos(const char16_t* ruta)
+{
+    const u16string_view r(ruta);
+    std::vector<std::string> partes;
+    if (r.empty() || es_separador(r[0]) || r.find(u':') != u16string_view::npos)
+        return partes;
+    size_t i = 0;
+    while (i <= r.size()) {
+        size_t fin = i;
+        while (fin < r.size() && !es_separador(r[fin]))
+            ++fin;
+        const u16string_view parte = r.substr(i, fin - i);
+        if (parte == u"..")
+            return {};
+        if (!parte.empty() && parte != u".")
+            partes.push_back(ravoio_int::utf8_de_utf16(parte));
+        i = fin + 1;
+    }
+    return partes;
+}
+
+// Descriptor of one directory level, closed when it goes.
+struct Nivel {
+    int fd = -1;
+    ~Nivel()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Walks base/ruta down to the directory of its last component, each level
+// below the base opened without following links; `nivel` is left on that
+// directory. falta: a level is not there; otra_cosa: the last is a
+// directory, a FIFO...; rechazado: the path may not be walked, or a level or
+// the last component is a link.
+Camino recorre_sin_enlaces(const char16_t* base, const char16_t* ruta, Nivel& nivel, std::string& ultimo)
+{
+    const std::vector<std::string> partes = componentes_relativos(ruta);
+    if (partes.empty())
+        return Camino::rechazado;
+    const std::string raiz = local(base);
+    nivel.fd = ::open(raiz.empty() ? "." : raiz.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nivel.fd < 0)
+        return errno == ENOENT ? Camino::falta : Camino::rechazado;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) {
+        const int fd = ::openat(nivel.fd, partes[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? Camino::falta : Camino::rechazado;
+        ::close(nivel.fd);
+        nivel.fd = fd;
+    }
+    ultimo = partes.back();
+    struct stat st;
+    if (::fstatat(nivel.fd, ultimo.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Camino::falta : Camino::rechazado;
+    if (S_ISLNK(st.st_mode))
+        return Camino::rechazado;
+    return S_ISREG(st.st_mode) ? Camino::hay_fichero : Camino::otra_cosa;
+}
+
+bool_t rechaza(const char16_t* base, const char16_t* ruta, int linea)
+{
+    const std::string detalle = local(base) + " : " + ravoio_int::utf8_de_utf16(ruta);
+    error_interno_msg("ruta sin enlaces", ETIQUETA_MODULO, linea, detalle.c_str(), 0);
+    return FALSO;
+}
+
+}  // namespace
+
+bool_t ravodir_ruta_sin_enlaces_UNICODE(const char16_t* base, const char16_t* ruta)
+{
+    if (nulo(base, "(base) != NULL") || nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    Nivel nivel;
+    std::string ultimo;
+    return recorre_sin_enlaces(base, ruta, nivel, ultimo) == Camino::rechazado ? rechaza(base, ruta, __LINE__)
+                                                                               : CIERTO;
+}
+
+bool_t ravodir_borra_fichero_sin_enlaces_UNICODE(const char16_t* base, const char16_t* ruta)
+{
+    if (nulo(base, "(base) != NULL") || nulo(ruta, "(ruta) != NULL"))
+        return FALSO;
+    Nivel nivel;
+    std::string ultimo;
+    switch (recorre_sin_enlaces(base, ruta, nivel, ultimo)) {
+    case Camino::falta:
+    case Camino::otra_cosa:
+        return FALSO;
+    case Camino::rechazado:
+        return rechaza(base, ruta, __LINE__);
+    case Camino::hay_fichero:
+        break;
+    }
+    return ::unlinkat(nivel.fd, ultimo.c_str(), 0) == 0 ? CIERTO : FALSO;
 }
 
 /* ==== Listings ==== */

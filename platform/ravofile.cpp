@@ -107,11 +107,15 @@ bool mismo_fichero(const std::string& a, const std::string& b)
 
 bool copia_local(const std::string& origen, const std::string& destino)
 {
-    const int fd_origen = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a FIFO in the source's place would otherwise
+    // hang the open until a writer comes; only a regular file is copied.
+    const int fd_origen = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_origen < 0)
         return false;
     struct stat st {};
-    if (::fstat(fd_origen, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int estado = ::fcntl(fd_origen, F_GETFL);
+    if (::fstat(fd_origen, &st) != 0 || !S_ISREG(st.st_mode) || estado < 0 ||
+        ::fcntl(fd_origen, F_SETFL, estado & ~O_NONBLOCK) != 0) {
         ::close(fd_origen);
         return false;
     }

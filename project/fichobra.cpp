@@ -110,6 +110,35 @@ const char16_t* i_nombre_listados() { return nousar_original_u(entorno_msg_lista
 // A relative name that climbs out with ".." could reach outside the data
 // directory: such a name keeps only its last component, like an absolute one.
 using proyecto_int::sube_de_directorio;
+using proyecto_int::obra_en_disco;
+using proyecto_int::tiene_unidad;
+
+// The part of a path built by i_construye below the data directory, without
+// its leading separator: what is walked on disk below the base.
+const char16_t* debajo_de_base(const char16_t* ruta, const char16_t* base)
+{
+    const u32 longitud = widestr_nousar_longitud(ruta, ETIQUETA_MODULO, __LINE__);
+    const char16_t* cola = ruta + std::min(widestr_nousar_longitud(base, ETIQUETA_MODULO, __LINE__), longitud);
+    while (*cola == u'\\' || *cola == u'/')
+        ++cola;
+    return cola;
+}
+
+// Whether a caller's sub-directory or name, joined below the data directory,
+// stays there: a ".." step climbs out, and a root or a drive names another place.
+bool parte_dentro(const char16_t* parte)
+{
+    return parte == nullptr || (!ravodir_ruta_es_absoluta(parte) && !tiene_unidad(parte) && !sube_de_directorio(parte) &&
+                                std::u16string_view(parte).find(u':') == std::u16string_view::npos);
+}
+
+bool destino_dentro(const char16_t* subdirectorio, const char16_t* nombre, const char16_t* extension)
+{
+    if (parte_dentro(subdirectorio) && parte_dentro(nombre) && parte_dentro(extension))
+        return true;
+    error_interno("sube_de_directorio(destino) == FALSO", ETIQUETA_MODULO, __LINE__, 0);
+    return false;
+}
 
 // Whether a listed directory lies in an export directory: its first component
 // below the data directory ("" for the data directory itself) names one.
@@ -259,8 +288,9 @@ bool_t fichobra_son_rutas_equivalentes_u(const char16_t* ruta_a, const char16_t*
     Texto unidad_a, dir_a, nombre_a, unidad_b, dir_b, nombre_b;
     rdir_splitpath_con_comprobacion_UNICODE(ruta_a, &unidad_a.p, &dir_a.p, &nombre_a.p, nullptr);
     rdir_splitpath_con_comprobacion_UNICODE(ruta_b, &unidad_b.p, &dir_b.p, &nombre_b.p, nullptr);
-    const bool sin_unidad_a = widestr_nousar_es_cadena_en_blanco(unidad_a.p, ETIQUETA_MODULO, __LINE__);
-    const bool sin_unidad_b = widestr_nousar_es_cadena_en_blanco(unidad_b.p, ETIQUETA_MODULO, __LINE__);
+    // A path from "/" is a Linux absolute path: its root is its drive.
+    const bool sin_unidad_a = widestr_nousar_es_cadena_en_blanco(unidad_a.p, ETIQUETA_MODULO, __LINE__) && ruta_a[0] != u'/';
+    const bool sin_unidad_b = widestr_nousar_es_cadena_en_blanco(unidad_b.p, ETIQUETA_MODULO, __LINE__) && ruta_b[0] != u'/';
     if (!sin_unidad_a && !sin_unidad_b)
         return FALSO;
     return iguales_may_o_min(dir_a.p, dir_b.p) && iguales_may_o_min(nombre_a.p, nombre_b.p) ? CIERTO : FALSO;
@@ -289,10 +319,16 @@ char16_t* fichobra_nombre_fichero_origen_a_directorio_destino(const char16_t* ob
     }
     if (!obra_valida(obra))
         return nullptr;
+    if (equivalentes_out_opc != nullptr)
+        *equivalentes_out_opc = FALSO;
+    if (origen_out_opc != nullptr)
+        *origen_out_opc = nullptr;
     Texto base(i_ruta_base(obra));
     Texto origen(ravodir_ruta_relativa_a_absoluta(base.p, ruta_origen));
     Texto nombre(hay_texto(nombre_destino_opc) ? widestr_nousar_copia(nombre_destino_opc, ETIQUETA_MODULO, __LINE__)
                                                : rdir_nombre_de_fichero_suprimiendo_path_UNICODE(origen.p));
+    if (!destino_dentro(subdirectorio_destino_opc, nombre.p, extension_destino_opc))
+        return nullptr;
     char16_t* destino = i_construye(obra, subdirectorio_destino_opc, nombre.p, extension_destino_opc);
     if (equivalentes_out_opc != nullptr)
         *equivalentes_out_opc = fichobra_son_rutas_equivalentes_u(origen.p, destino);
@@ -312,12 +348,17 @@ void fichobra_copia_fichero_origen_a_directorio_destino(const char16_t* obra, co
     Texto destino(fichobra_nombre_fichero_origen_a_directorio_destino(obra, ruta_origen, subdirectorio_destino_opc,
                                                                       nombre_destino_opc, extension_destino_opc,
                                                                       &origen.p, &equivalentes));
+    if (destino_out_opc != nullptr)
+        *destino_out_opc = nullptr;
     if (destino.p == nullptr)
         return;
     // A missing source is skipped silently, without creating directories for it.
-    if (!equivalentes && rdir_existe_fichero_UNICODE(origen.p) && !rdir_existe_directorio_UNICODE(origen.p)) {
-        rdir_crea_directorios_fichero_UNICODE(destino.p);
-        rf_copyfile_u(origen.p, destino.p);
+    if (!equivalentes && rdir_existe_fichero_UNICODE(origen.p) && !rdir_existe_directorio_UNICODE(origen.p) &&
+        obra_en_disco(obra, ETIQUETA_MODULO, __LINE__)) {
+        Texto base(i_ruta_base(obra));
+        if (ravodir_ruta_sin_enlaces_UNICODE(base.p, debajo_de_base(destino.p, base.p)) &&
+            (!rdir_crea_directorios_fichero_UNICODE(destino.p) || !rf_copyfile_u(origen.p, destino.p)))
+            error_interno("rf_copyfile_u(origen, destino) == CIERTO", ETIQUETA_MODULO, __LINE__, 0);
     }
     if (destino_out_opc != nullptr)
         *destino_out_opc = destino.suelta();
@@ -348,23 +389,31 @@ void fichobra_borra_fichero_de_directorio_destino_si_existe(const char16_t* obra
         error_interno("(ruta_fichero) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
-    Texto nombre(ravodir_ruta_es_absoluta(ruta_fichero) || sube_de_directorio(ruta_fichero)
+    if (!obra_valida(obra) || !destino_dentro(subdirectorio_opc, nullptr, nullptr) ||
+        !obra_en_disco(obra, ETIQUETA_MODULO, __LINE__))
+        return;
+    Texto nombre(ravodir_ruta_es_absoluta(ruta_fichero) || sube_de_directorio(ruta_fichero) || tiene_unidad(ruta_fichero)
                      ? rdir_nombre_de_fichero_suprimiendo_path_UNICODE(ruta_fichero)
                      : widestr_nousar_copia(ruta_fichero, ETIQUETA_MODULO, __LINE__));
     // Without a name the target would be the directory itself, which is never deleted here.
     if (!hay_texto(nombre.p))
         return;
     Texto destino(i_construye(obra, subdirectorio_opc, nombre.p, nullptr));
-    if (destino.p == nullptr || !rdir_existe_fichero_UNICODE(destino.p) || rdir_existe_directorio_UNICODE(destino.p))
+    if (destino.p == nullptr)
         return;
-    if (a_papelera == CIERTO) {
-        CADENA_u rutas = arr_CreaCADENA_u(0);
-        arr_AppendCADENA_u(rutas, destino.p);
-        shellop_enviar_ficheros_a_papelera_reciclaje(nullptr, rutas);
-        arr_DestruyeCADENA_u(&rutas);
-    } else {
-        rdir_borra_fichero_UNICODE(destino.p);
+    Texto base(i_ruta_base(obra));
+    const char16_t* debajo = debajo_de_base(destino.p, base.p);
+    if (a_papelera != CIERTO) {
+        ravodir_borra_fichero_sin_enlaces_UNICODE(base.p, debajo);
+        return;
     }
+    if (!ravodir_ruta_sin_enlaces_UNICODE(base.p, debajo) || !rdir_existe_fichero_UNICODE(destino.p) ||
+        rdir_existe_directorio_UNICODE(destino.p))
+        return;
+    CADENA_u rutas = arr_CreaCADENA_u(0);
+    arr_AppendCADENA_u(rutas, destino.p);
+    shellop_enviar_ficheros_a_papelera_reciclaje(nullptr, rutas);
+    arr_DestruyeCADENA_u(&rutas);
 }
 
 void fichobra_lista_ficheros_obra_u(void* no_usado, const char16_t* obra_origen, const char16_t* obra_destino_opc,

@@ -4,6 +4,7 @@
 #define PROJECT_TEXTO_U_INT_H
 
 #include "ravostr.h"
+#include "rvassert.h"
 
 namespace proyecto_int {
 
@@ -39,6 +40,30 @@ inline bool sube_de_directorio(const char16_t* ruta)
         p = *fin != 0 ? fin + 1 : fin;
     }
     return false;
+}
+
+// Whether a path starts with a drive letter ("C:").
+inline bool tiene_unidad(const char16_t* ruta)
+{
+    const char16_t c = ruta[0];
+    return ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) && ruta[1] == u':';
+}
+
+// Whether files of the project may be created or deleted on disk. A blank
+// path would put them in the current directory, and no drive letter has a
+// folder on this platform, so "C:\obras" would become a relative "C:/obras":
+// both are reported and nothing is touched.
+inline bool obra_en_disco(const char16_t* obra, const char* etiqueta, int linea)
+{
+    if (widestr_nousar_es_cadena_en_blanco(obra, etiqueta, linea)) {
+        error_interno("ruta de obra no en blanco", etiqueta, linea, 0);
+        return false;
+    }
+    if (tiene_unidad(obra)) {
+        error_interno("unidad con directorio", etiqueta, linea, 0);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace proyecto_int

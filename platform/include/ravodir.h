@@ -79,6 +79,24 @@ PLATAFORMA_API bool_t rdir_borra_fichero_con_comprobacion_UNICODE(const char16_t
 /* Removes an empty directory: CIERTO when it was removed. */
 PLATAFORMA_API bool_t rdir_borra_directorio_UNICODE(const char16_t* directorio);
 
+/* ==== Below a directory, without following links ==== */
+
+/* `ruta` is relative to `base` ("sub\\name.txt", either separator). The base
+ * itself is taken as the caller names it; every level below it is opened
+ * with openat and O_NOFOLLOW, so a symbolic link planted inside the base
+ * never leads a write or a deletion out of it. A ruta that is empty, absolute,
+ * holds a drive or a ".." component, and a level or last component that
+ * is a link, are refused: reported ("ruta sin enlaces", with the path), FALSO. */
+
+/* CIERTO when base/ruta may be written or deleted by its path: every existing
+ * level is a real directory and the last component is not a link (levels
+ * not there yet pass: creating them makes real directories). */
+PLATAFORMA_API bool_t ravodir_ruta_sin_enlaces_UNICODE(const char16_t* base, const char16_t* ruta);
+/* Deletes the regular file base/ruta through the walked levels: CIERTO when
+ * a file was deleted; FALSO when there is none (a directory or FIFO there is
+ * no file; not reported) or the path was refused. */
+PLATAFORMA_API bool_t ravodir_borra_fichero_sin_enlaces_UNICODE(const char16_t* base, const char16_t* ruta);
+
 /* ==== Listings ==== */
 
 /* One directory's listing: its path and the names (last components) it holds. */

@@ -1,7 +1,13 @@
 // Paths of a project's data directory, on Windows-looking texts and on real temporary directories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +141,9 @@ TEST(FichobraEquivalencia, TablaDeRutasEquivalentes)
         {u"C:\\a\\b.txt", u"C:\\a\\b.dat", FALSO},  {u"C:\\a\\b.txt", u"C:\\a\\c.txt", FALSO},
         {u"\\a\\b.txt", u"C:\\x\\b.txt", FALSO},    {u"", u"", CIERTO},
         {u"", u"C:\\a", FALSO},                     {u"C:\\a", u"", FALSO},
+        // A Linux path from "/" has the root for its drive: its extension counts.
+        {u"/p/x.txt", u"/p/x.dat", FALSO},          {u"/p/x.txt", u"/P/X.TXT", CIERTO},
+        {u"/a/b.txt", u"C:\\a\\b.txt", FALSO},      {u"a/b.txt", u"a/b.dat", CIERTO},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(fichobra_son_rutas_equivalentes_u(c.a, c.b), c.equivalentes)
@@ -329,6 +338,194 @@ TEST_F(FichobraDisco, ListaSinNombresQueSubenDeDirectorio)
         arr_DestruyeCADENA_u(&o);
         arr_DestruyeCADENA_u(&d);
     }
+}
+
+
+// Names from callers never reach outside the data directory: each case is
+// reported and the files beside and above the project keep their bytes.
+class FichobraFuera : public FichobraDisco {
+protected:
+    void SetUp() override
+    {
+        FichobraDisco::SetUp();
+        planta(dir.fichero("fuente.txt"), "fuente");
+        planta(dir.fichero("fuera.txt"), "ajeno");
+        planta(dir.fichero("fuera/v.txt"), "ajeno");
+        planta(datos("d/v.txt"), "dato");
+    }
+    // Every file of the scratch directory with its bytes, the data directory left out.
+    std::vector<std::pair<std::string, std::string>> fuera_de_datos() const
+    {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.ruta())) {
+            const std::string r = e.path().string();
+            if (r.find("P.abc_dat") == std::string::npos && !e.is_directory())
+                v.emplace_back(r, e.is_regular_file() ? DirectorioPrueba::lee_texto(r) : "");
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_F(FichobraFuera, DestinosQueSubenOSonAbsolutosNoSeCopian)
+{
+    const u16string fuente = dir.fichero_u("fuente.txt");
+    const u16string absoluto = dir.fichero_u("fuera.txt");
+    struct {
+        const char16_t *subdirectorio, *nombre, *extension;
+    } casos[] = {
+        {nullptr, u"../../fuera.txt", nullptr}, {nullptr, u"..\\..\\fuera.txt", nullptr},
+        {nullptr, u"..\\fuera.txt", nullptr},   {u"..", nullptr, nullptr},
+        {u"../..", u"fuera.txt", nullptr},      {u"d\\..\\..", u"fuera.txt", nullptr},
+        {u"d", u"C:\\fuera.txt", nullptr},      {nullptr, absoluto.c_str(), nullptr},
+        {u"/tmp", u"fuera.txt", nullptr},       {u"d", u"x", u"/../../../fuera"},
+    };
+    const auto antes = fuera_de_datos();
+    for (const auto& c : casos) {
+        const std::string caso = a_utf8(c.subdirectorio != nullptr ? c.subdirectorio : u"-") + " | " +
+                                 a_utf8(c.nombre != nullptr ? c.nombre : u"-") + " | " +
+                                 a_utf8(c.extension != nullptr ? c.extension : u"-");
+        CapturaInformes captura;
+        char16_t* origen = widestr_nousar_copia(u"sin tocar", "prueba", __LINE__);
+        char16_t* origen_antes = origen;
+        bool_t equivalentes = CIERTO;
+        EXPECT_EQ(fichobra_nombre_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), c.subdirectorio,
+                                                                      c.nombre, c.extension, &origen, &equivalentes),
+                  nullptr)
+            << caso;
+        EXPECT_EQ(origen, nullptr) << caso;
+        EXPECT_EQ(equivalentes, FALSO) << caso;
+        widestr_nousar_destruye(&origen_antes, "prueba", __LINE__);
+        char16_t* destino = nullptr;
+        fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), c.subdirectorio, c.nombre,
+                                                           c.extension, &destino);
+        EXPECT_EQ(destino, nullptr) << caso;
+        EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(),
+                                                                                 c.subdirectorio, c.nombre,
+                                                                                 c.extension),
+                  FALSO)
+            << caso;
+        EXPECT_EQ(captura.cuenta("sube_de_directorio(destino) == FALSO"), 3u) << caso << "\n" << captura.resumen();
+        EXPECT_EQ(fuera_de_datos(), antes) << caso;
+    }
+}
+
+TEST_F(FichobraFuera, BorrarConSubdirectorioQueSubeNoBorraNada)
+{
+    const char16_t* subdirectorios[] = {u"..", u"../..", u"..\\..", u"d/../..", u"/tmp", u"C:\\x", u"C:"};
+    const auto antes = fuera_de_datos();
+    for (const char16_t* sub : subdirectorios) {
+        for (bool_t papelera : {FALSO, CIERTO}) {
+            CapturaInformes captura;
+            shellop_pon_directorio_papelera(dir.fichero_u("Trash").c_str());
+            fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"fuera.txt", sub, papelera);
+            fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"v.txt", sub, papelera);
+            shellop_pon_directorio_papelera(nullptr);
+            EXPECT_EQ(captura.cuenta("sube_de_directorio(destino) == FALSO"), 2u) << a_utf8(sub);
+            EXPECT_EQ(fuera_de_datos(), antes) << a_utf8(sub);
+        }
+    }
+    EXPECT_TRUE(existe(datos("d/v.txt")));
+}
+
+TEST_F(FichobraFuera, UnEnlaceDentroDeLosDatosNoSeSigue)
+{
+    std::filesystem::create_directory_symlink(dir.fichero("fuera"), datos("enlace"));
+    std::filesystem::create_symlink(dir.fichero("fuera.txt"), datos("d/enlace.txt"));
+    const auto antes = fuera_de_datos();
+    const u16string fuente = dir.fichero_u("fuente.txt");
+    CapturaInformes captura;
+    for (bool_t papelera : {FALSO, CIERTO}) {
+        shellop_pon_directorio_papelera(dir.fichero_u("Trash").c_str());
+        fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"v.txt", u"enlace", papelera);
+        fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"enlace.txt", u"d", papelera);
+        shellop_pon_directorio_papelera(nullptr);
+    }
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"enlace", u"v.txt", nullptr,
+                                                       nullptr);
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"enlace/nuevo", u"n.txt",
+                                                       nullptr, nullptr);
+    EXPECT_EQ(captura.cuenta("ruta sin enlaces"), 6u) << captura.resumen();
+    EXPECT_EQ(fuera_de_datos(), antes);
+    EXPECT_FALSE(existe(dir.fichero("fuera/nuevo")));
+    // The same names through real directories are copied and deleted.
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"d", u"v.txt", nullptr,
+                                                       nullptr);
+    EXPECT_EQ(DirectorioPrueba::lee_texto(datos("d/v.txt")), "fuente");
+    fichobra_borra_fichero_de_directorio_destino_si_existe(obra().c_str(), u"v.txt", u"d", FALSO);
+    EXPECT_FALSE(existe(datos("d/v.txt")));
+}
+
+// Runs the call in a child that an alarm ends: a call that hangs fails the test instead of the run.
+bool termina(const std::function<void()>& llamada)
+{
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::alarm(20);
+        llamada();
+        ::_exit(0);
+    }
+    int estado = 0;
+    return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+TEST_F(FichobraFuera, CopiarDesdeUnaFifoNoSeQuedaEsperando)
+{
+    ASSERT_EQ(::mkfifo(dir.fichero("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.fichero("fifo"), dir.fichero("enlace_fifo"));
+    for (const char* nombre : {"fifo", "enlace_fifo"}) {
+        const u16string fuente = dir.fichero_u(nombre);
+        EXPECT_TRUE(termina([&] {
+            CapturaInformes captura;
+            fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), u"d", nullptr, nullptr,
+                                                               nullptr);
+            if (captura.cuenta("rf_copyfile_u(origen, destino) == CIERTO") != 1)
+                ::_exit(1);
+        })) << nombre;
+        EXPECT_FALSE(existe(datos(std::string("d/") + nombre))) << nombre;
+    }
+}
+
+TEST_F(FichobraFuera, ObraEnBlancoOEnUnaUnidadNoTocaElDisco)
+{
+    const auto antes_cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.ruta());
+    planta(dir.fichero("a.txt"), "ajeno");
+    const u16string fuente = dir.fichero_u("fuente.txt");
+    struct {
+        const char16_t* obra;
+        const char* informe;
+    } casos[] = {{u"", "ruta de obra no en blanco"},
+                 {u"  ", "ruta de obra no en blanco"},
+                 {u"C:\\obras\\P.abc", "unidad con directorio"},
+                 {u"c:/obras/P.abc", "unidad con directorio"}};
+    for (const auto& c : casos) {
+        const auto antes = fuera_de_datos();
+        CapturaInformes captura;
+        fichobra_borra_fichero_de_directorio_destino_si_existe(c.obra, u"a.txt", nullptr, FALSO);
+        fichobra_borra_fichero_de_directorio_destino_si_existe(c.obra, u"fuente.txt", nullptr, CIERTO);
+        fichobra_copia_fichero_origen_a_directorio_destino(c.obra, fuente.c_str(), u"d", nullptr, nullptr, nullptr);
+        EXPECT_EQ(captura.cuenta(c.informe), 3u) << a_utf8(c.obra) << "\n" << captura.resumen();
+        EXPECT_EQ(fuera_de_datos(), antes) << a_utf8(c.obra);
+        EXPECT_FALSE(existe(dir.fichero("C:"))) << a_utf8(c.obra);
+        EXPECT_FALSE(existe(dir.fichero("c:"))) << a_utf8(c.obra);
+    }
+    std::filesystem::current_path(antes_cwd);
+}
+
+TEST_F(FichobraFuera, CambiarSoloLaExtensionDeUnaRutaLinuxCopia)
+{
+    planta(datos("x.txt"), "texto");
+    const u16string fuente = datos_u("x.txt");
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), nullptr,
+                                                                             nullptr, u"dat"),
+              FALSO);
+    fichobra_copia_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), nullptr, nullptr, u"dat",
+                                                       nullptr);
+    EXPECT_EQ(DirectorioPrueba::lee_texto(datos("x.dat")), "texto");
+    EXPECT_EQ(fichobra_iguales_contenido_fichero_origen_a_directorio_destino(obra().c_str(), fuente.c_str(), nullptr,
+                                                                             nullptr, u"dat"),
+              CIERTO);
 }
 
 }  // namespace
