@@ -297,6 +297,8 @@ void fichasoc_borrar_obra_u(const char16_t* obra)
         error_interno("(nombreFicheroOrigen) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
+    if (!proyecto_int::obra_en_disco(obra, ETIQUETA_MODULO, __LINE__))
+        return;
     quita_enlaces_a_directorios(obra);
     CADENA_u lista = nullptr, temporales = nullptr;
     i_ficheros_asociados(obra, nullptr, &lista, nullptr, FALSO, CIERTO, false, false);

@@ -39,7 +39,8 @@ char16_t* i_directorio(const char16_t* obra, u32 tipo, bool crear)
     if (nombre == nullptr)
         return nullptr;
     char16_t* directorio = rdir_nombre_fichero_con_ext_UNICODE(obra, nombre);
-    if (crear && !rdir_existe_fichero_UNICODE(directorio))
+    // The path is still given: only the disk is spared a blank or drive-letter project.
+    if (crear && proyecto_int::obra_en_disco(obra, ETIQUETA_MODULO, __LINE__) && !rdir_existe_fichero_UNICODE(directorio))
         rdir_crea_directorios_UNICODE(directorio, CIERTO);
     return directorio;
 }

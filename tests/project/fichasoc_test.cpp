@@ -209,4 +209,24 @@ TEST_F(Fichasoc, BorrarObraNoBorraATravesDeEnlaces)
     EXPECT_EQ(quedan, std::vector<std::string>{"P.abc"});
 }
 
+// A blank project path would name ".h6e", ".DAT"... in the current directory,
+// and a drive letter "C:/obras" below it: both are reported and nothing goes.
+TEST_F(Fichasoc, BorrarObraEnBlancoOEnUnaUnidadNoBorraNada)
+{
+    const auto antes = std::filesystem::current_path();
+    std::filesystem::current_path(dir.ruta());
+    for (const char* r : {".h6e", ".UCI", ".DAT/d.txt", ".TMP/t.txt", ".RES/r.txt", "C:/obras/P.h6e",
+                          "C:/obras/P.DAT/P.cfg"})
+        planta(dir.fichero(r), "ajeno");
+    for (const auto& c : k_obras_sin_disco) {
+        CapturaInformes captura;
+        fichasoc_borrar_obra_u(c.obra);
+        EXPECT_EQ(captura.cuenta(c.informe), 1u) << a_utf8(c.obra) << "\n" << captura.resumen();
+        for (const char* r : {".h6e", ".UCI", ".DAT/d.txt", ".TMP/t.txt", ".RES/r.txt", "C:/obras/P.h6e",
+                              "C:/obras/P.DAT/P.cfg"})
+            EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero(r)), "ajeno") << a_utf8(c.obra) << " " << r;
+    }
+    std::filesystem::current_path(antes);
+}
+
 }  // namespace

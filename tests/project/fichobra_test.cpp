@@ -492,14 +492,7 @@ TEST_F(FichobraFuera, ObraEnBlancoOEnUnaUnidadNoTocaElDisco)
     std::filesystem::current_path(dir.ruta());
     planta(dir.fichero("a.txt"), "ajeno");
     const u16string fuente = dir.fichero_u("fuente.txt");
-    struct {
-        const char16_t* obra;
-        const char* informe;
-    } casos[] = {{u"", "ruta de obra no en blanco"},
-                 {u"  ", "ruta de obra no en blanco"},
-                 {u"C:\\obras\\P.abc", "unidad con directorio"},
-                 {u"c:/obras/P.abc", "unidad con directorio"}};
-    for (const auto& c : casos) {
+    for (const auto& c : k_obras_sin_disco) {
         const auto antes = fuera_de_datos();
         CapturaInformes captura;
         fichobra_borra_fichero_de_directorio_destino_si_existe(c.obra, u"a.txt", nullptr, FALSO);

@@ -51,8 +51,16 @@ TEST_F(Obrapath, RutasWindowsConservanSuForma)
     // On Linux "Q:" is a relative name: run where whatever it creates is the test's own.
     const auto antes = std::filesystem::current_path();
     std::filesystem::current_path(dir.ruta());
+    CapturaInformes captura;
     EXPECT_EQ(toma(obp_path_fichero_tipo(u"Q:\\no\\obras\\P.abc", u"f.txt", OBRAPATH_H6P)),
               u"Q:\\no\\obras\\P.H6P\\f.txt");
+    // No folder stands for the drive: the path is given and nothing is created.
+    EXPECT_EQ(captura.cuenta("unidad con directorio"), 1u) << captura.resumen();
+    EXPECT_FALSE(existe(f("Q:")));
+    // Nor for a blank project, whose directory would be ".H6P" here.
+    EXPECT_EQ(toma(obp_path_fichero_tipo(u"", u"f.txt", OBRAPATH_H6P)), u".H6P/f.txt");
+    EXPECT_EQ(captura.cuenta("ruta de obra no en blanco"), 1u) << captura.resumen();
+    EXPECT_FALSE(existe(f(".H6P")));
     std::filesystem::current_path(antes);
 }
 

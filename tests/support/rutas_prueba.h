@@ -51,4 +51,15 @@ inline void planta(const std::string& ruta, const std::string& contenido = "x")
 
 inline bool existe(const std::string& ruta) { return std::filesystem::exists(ruta); }
 
+// Project paths that may not be used on disk, with the report each gets: a
+// blank one names the current directory, and no drive letter has a folder.
+struct ObraSinDisco {
+    const char16_t* obra;
+    const char* informe;
+};
+inline constexpr ObraSinDisco k_obras_sin_disco[] = {{u"", "ruta de obra no en blanco"},
+                                                      {u"  ", "ruta de obra no en blanco"},
+                                                      {u"C:\\obras\\P.abc", "unidad con directorio"},
+                                                      {u"c:/obras/P.abc", "unidad con directorio"}};
+
 #endif
