@@ -19,7 +19,45 @@ struct gzio_t {
     gzFile fichero;
     bool escritura;
     bool fallo;
+    // Writing: the file is written aside (temporal) and renamed over destino
+    // by a close that succeeds; fd_copia keeps the file open for its fsync.
+    char* temporal;
+    char* destino;
+    int fd_copia;
 };
+
+namespace {
+
+// The descriptor a "wb" handle writes to: a new file beside the destination,
+// so that the file it replaces stays whole until the new one is complete.
+// What stands at the destination must be a regular file or nothing (a link
+// there is replaced, not followed).
+int abre_temporal(const std::string& destino, std::string& temporal)
+{
+    struct stat st {};
+    const bool hay = ::lstat(destino.c_str(), &st) == 0;
+    if (hay && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return -1;
+    struct stat actual {};
+    const mode_t modo = ::stat(destino.c_str(), &actual) == 0 && S_ISREG(actual.st_mode) ? actual.st_mode & 0777 : 0644;
+    temporal = destino + ".gzXXXXXX";
+    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
+    if (fd >= 0 && ::fchmod(fd, modo) != 0) {
+        ::close(fd);
+        ::unlink(temporal.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+void libera(gzio_t** gzio)
+{
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(&(*gzio)->temporal), 1);
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(&(*gzio)->destino), 1);
+    ravospy_nousar_free_pp(reinterpret_cast<void**>(gzio), sizeof(gzio_t));
+}
+
+}  // namespace
 
 gzio_t* gzio_Open(const char* ruta, const char* modo)
 {
@@ -33,26 +71,36 @@ gzio_t* gzio_Open(const char* ruta, const char* modo)
     }
     std::string local;
     ravoio_int::ruta_local_ansi(ruta, local);
-    // Opened here without blocking, so that a FIFO in the file's place is
+    // Read: opened without blocking, so that a FIFO in the file's place is
     // refused instead of hanging the call; zlib takes the descriptor over.
     const bool escritura = modo[0] == 'w';
-    const int flags = O_CLOEXEC | O_NONBLOCK | (escritura ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
-    const int fd = ::open(local.c_str(), flags, 0666);
+    std::string temporal;
+    const int fd = escritura ? abre_temporal(local, temporal) : ::open(local.c_str(), O_CLOEXEC | O_NONBLOCK | O_RDONLY);
     if (fd < 0)
         return nullptr;
     struct stat st {};
     const int estado = ::fcntl(fd, F_GETFL);
+    const int fd_copia = escritura ? ::dup(fd) : -1;
     gzFile f = nullptr;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && estado >= 0 &&
-        ::fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0)
+        ::fcntl(fd, F_SETFL, estado & ~O_NONBLOCK) == 0 && (!escritura || fd_copia >= 0))
         f = gzdopen(fd, modo);
     if (f == nullptr) {
         ::close(fd);
+        if (fd_copia >= 0)
+            ::close(fd_copia);
+        if (escritura)
+            ::unlink(temporal.c_str());
         return nullptr;
     }
     auto* h = static_cast<gzio_t*>(ravospy_nousar_calloc(1, sizeof(gzio_t)));
     h->fichero = f;
     h->escritura = escritura;
+    h->fd_copia = fd_copia;
+    if (escritura) {
+        h->temporal = ravoio_int::copia_8bits(temporal);
+        h->destino = ravoio_int::copia_8bits(local);
+    }
     return h;
 }
 
@@ -115,8 +163,17 @@ i32 gzio_Close(gzio_t** gzio)
         error_interno("(gzio) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return -1;
     }
-    const int r = gzclose((*gzio)->fichero);
-    const bool fallo = (*gzio)->fallo || r != Z_OK;
-    ravospy_nousar_free_pp(reinterpret_cast<void**>(gzio), sizeof(gzio_t));
+    gzio_t* h = *gzio;
+    const int r = gzclose(h->fichero);
+    bool fallo = h->fallo || r != Z_OK;
+    if (h->escritura) {
+        // The old file is replaced only by a new one known to be complete on disk.
+        fallo = ::fsync(h->fd_copia) != 0 || fallo;
+        fallo = ::close(h->fd_copia) != 0 || fallo;
+        fallo = fallo || ::rename(h->temporal, h->destino) != 0;
+        if (fallo)
+            ::unlink(h->temporal);
+    }
+    libera(gzio);
     return fallo ? -1 : 0;
 }

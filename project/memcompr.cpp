@@ -41,15 +41,20 @@ void memcompr_comprimir(const fichmem* fichmem, const char* nombre_fichero_compr
         error_interno("(fichmem->buffer) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return;
     }
+    // The gzip layer writes aside and replaces the old file only when the
+    // new one is complete: a full disk leaves the old file as it was.
     gzio_t* gz = gzio_Open(nombre_fichero_comprimido, "wb");
-    if (gz == nullptr)
+    if (gz == nullptr) {
+        error_interno_msg("fichero comprimido grabado", ETIQUETA_MODULO, __LINE__, nombre_fichero_comprimido, 0);
         return;
+    }
     const u8 cuenta[4] = {static_cast<u8>(tam), static_cast<u8>(tam >> 8), static_cast<u8>(tam >> 16),
                           static_cast<u8>(tam >> 24)};
-    gzio_Write(gz, cuenta, 4);
-    if (tam > 0)
-        gzio_Write(gz, buffer, tam);
-    gzio_Close(&gz);
+    bool escrito = gzio_Write(gz, cuenta, 4) == 4;
+    if (escrito && tam > 0)
+        escrito = gzio_Write(gz, buffer, tam) == tam;
+    if (gzio_Close(&gz) != 0 || !escrito)
+        error_interno_msg("fichero comprimido grabado", ETIQUETA_MODULO, __LINE__, nombre_fichero_comprimido, 0);
 }
 
 fichmem* memcompr_descomprimir(const char* nombre_fichero_comprimido)
@@ -67,8 +72,11 @@ fichmem* memcompr_descomprimir(const char* nombre_fichero_comprimido)
     const u32 tam_fichero_descomprimido = !cuenta_completa ? 0 : static_cast<u32>(cuenta[0]) | static_cast<u32>(cuenta[1]) << 8 |
                                           static_cast<u32>(cuenta[2]) << 16 | static_cast<u32>(cuenta[3]) << 24;
     if (tam_fichero_descomprimido == 0) {
-        error_interno("tam_fichero_descomprimido > 0", ETIQUETA_MODULO, __LINE__, 0);
-        gzio_Close(&gz);
+        // A stream that zlib could not read to its end is damaged, whatever count it seemed to hold.
+        if (gzio_Close(&gz) != 0)
+            error_interno_msg("flujo gzip sin danyar", ETIQUETA_MODULO, __LINE__, nombre_fichero_comprimido, 0);
+        else
+            error_interno("tam_fichero_descomprimido > 0", ETIQUETA_MODULO, __LINE__, 0);
         void* vacio = nullptr;
         return fichmem_crea_original32(&vacio, 0);
     }
@@ -82,7 +90,12 @@ fichmem* memcompr_descomprimir(const char* nombre_fichero_comprimido)
         if (leidos < pedir)
             break;
     }
-    gzio_Close(&gz);
+    // The CRC and length of a gzip member are checked at its end: read on to it.
+    u8 resto[256];
+    while (datos.size() == tam_fichero_descomprimido && gzio_Read(gz, resto, sizeof resto) == sizeof resto) {
+    }
+    if (gzio_Close(&gz) != 0)
+        error_interno_msg("flujo gzip sin danyar", ETIQUETA_MODULO, __LINE__, nombre_fichero_comprimido, 0);
     u32 tam = tam_fichero_descomprimido;
     if (datos.size() < tam && tam - datos.size() > k_max_relleno) {
         // A count far beyond the data is a corrupt file, not a short one: give what is there.

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,28 @@ TEST(Gzstream, UnGzipCortadoDaLoQueHayYCierraConFallo)
     EXPECT_LT(n, contenido.size());
     EXPECT_EQ(std::string(leido.data(), n), contenido.substr(0, n));
     EXPECT_EQ(gzio_Close(&r), -1);
+}
+
+// "wb" writes aside: until the close the old file is whole, and the close puts the new one in its place.
+TEST(Gzstream, LaEscrituraSustituyeElFicheroSoloAlCerrar)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("s.gz");
+    DirectorioPrueba::escribe_texto(ruta, "anterior");
+    gzio_t* w = gzio_Open(ruta.c_str(), "wb");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gzio_Write(w, "nuevo", 5), 5u);
+    EXPECT_EQ(DirectorioPrueba::lee_texto(ruta), "anterior");
+    EXPECT_EQ(gzio_Close(&w), 0);
+    gzio_t* r = gzio_Open(ruta.c_str(), "rb");
+    char leido[16] = {};
+    EXPECT_EQ(gzio_Read(r, leido, sizeof leido), 5u);
+    EXPECT_EQ(std::string(leido), "nuevo");
+    EXPECT_EQ(gzio_Close(&r), 0);
+    size_t ficheros = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.ruta()))
+        ficheros += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(ficheros, 1u);
 }
 
 }  // namespace

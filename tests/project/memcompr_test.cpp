@@ -3,6 +3,13 @@
 
 #include <zlib.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +155,94 @@ TEST(Memcompr, UnFicheroDeCuatroGigasNoSeGuardaNiPisaElAnterior)
     memcompr_comprimir(&enorme, ruta.c_str());
     EXPECT_EQ(captura.cuenta("valor <= ULONG_MAX"), 1u) << captura.resumen();
     EXPECT_EQ(DirectorioPrueba::lee_texto(ruta), "anterior");
+}
+
+// A stream that zlib cannot read to its end (cut, or with a wrong CRC or
+// length) is reported as damaged; the result keeps its usual shape.
+TEST(Memcompr, FlujoCortadoOCorruptoSeInformaComoDanyado)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("d.gz");
+    Bytes grande(200000);
+    for (size_t i = 0; i < grande.size(); ++i)
+        grande[i] = static_cast<unsigned char>((i * 2654435761u) >> 11);
+    Bytes con_cuenta = {0x40, 0x0D, 0x03, 0};  // 200000
+    con_cuenta.insert(con_cuenta.end(), grande.begin(), grande.end());
+    struct {
+        const char* caso;
+        Bytes contenido;
+        size_t desde_el_final;  // byte of the stored file flipped, counted from its end; 0: cut in half
+        u64 tam;
+    } casos[] = {
+        {"crc de tres bytes", {3, 0, 0, 0, 'a', 'b', 'c'}, 8, 0},
+        {"longitud de tres bytes", {3, 0, 0, 0, 'a', 'b', 'c'}, 4, 0},
+        {"crc de un fichero grande", con_cuenta, 8, 200000},
+        {"cortado por la mitad", con_cuenta, 0, 200000},
+    };
+    for (const auto& c : casos) {
+        comprime_con_zlib(ruta, c.contenido);
+        Bytes almacenado = DirectorioPrueba::lee_bytes(ruta);
+        if (c.desde_el_final == 0)
+            almacenado.resize(almacenado.size() / 2);
+        else
+            almacenado[almacenado.size() - c.desde_el_final] ^= 0x5A;
+        DirectorioPrueba::escribe_bytes(ruta, almacenado);
+        CapturaInformes captura;
+        fichmem* leido = memcompr_descomprimir(ruta.c_str());
+        ASSERT_NE(leido, nullptr) << c.caso;
+        EXPECT_EQ(leido->tam, c.tam) << c.caso;
+        EXPECT_EQ(captura.cuenta("flujo gzip sin danyar"), 1u) << c.caso << "\n" << captura.resumen();
+        EXPECT_EQ(captura.cuenta("tam_fichero_descomprimido > 0"), 0u) << c.caso;
+        fichmem_destruye(&leido);
+    }
+}
+
+// A write that fails (here the file-size limit stands for a full disk) is
+// reported, and the file stored before keeps its bytes; nothing else is left.
+TEST(Memcompr, GrabarSinEspacioInformaYConservaElFicheroAnterior)
+{
+    DirectorioPrueba dir;
+    const std::string ruta = dir.fichero("m.gz");
+    const Bytes anterior = {3, 0, 0, 0, 'v', 'i', 'e'};
+    comprime_con_zlib(ruta, anterior);
+    const Bytes almacenado = DirectorioPrueba::lee_bytes(ruta);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        Bytes datos(300000);
+        for (size_t i = 0; i < datos.size(); ++i)
+            datos[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+        fichmem* m = fichmem_crea(datos.data(), static_cast<u32>(datos.size()));
+        CapturaInformes captura;
+        memcompr_comprimir(m, ruta.c_str());
+        fichmem_destruye(&m);
+        ::_exit(captura.cuenta("fichero comprimido grabado") == 1 ? 0 : 1);
+    }
+    int estado = -1;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the failed write was not reported";
+    EXPECT_EQ(DirectorioPrueba::lee_bytes(ruta), almacenado);
+    EXPECT_EQ(descomprime_con_zlib(ruta), anterior);
+    size_t ficheros = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.ruta()))
+        ficheros += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(ficheros, 1u);
+}
+
+// The file is replaced by a new one: a link at its place is replaced, the file it points to stays.
+TEST(Memcompr, UnEnlaceEnSuLugarSeSustituyeSinSeguirlo)
+{
+    DirectorioPrueba dir;
+    DirectorioPrueba::escribe_texto(dir.fichero("ajeno.txt"), "ajeno");
+    std::filesystem::create_symlink(dir.fichero("ajeno.txt"), dir.fichero("m.gz"));
+    fichmem* m = fichmem_crea("abc", 3);
+    memcompr_comprimir(m, dir.fichero("m.gz").c_str());
+    fichmem_destruye(&m);
+    EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("ajeno.txt")), "ajeno");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.fichero("m.gz")));
+    EXPECT_EQ(descomprime_con_zlib(dir.fichero("m.gz")), (Bytes{3, 0, 0, 0, 'a', 'b', 'c'}));
 }
 
 }  // namespace
