@@ -61,6 +61,21 @@ char16_t* i_nombre_servicio_programa(const char16_t* nombre_exe)
     return lanzaservicio_dame_nombre_servicio_con_version(nombre_exe, version_versionAplicacion_u());
 }
 
+// An executable of the program is a file of its directory: a name that holds
+// a separator or ".." would install a service running another program.
+bool i_exe_valido(const char16_t* nombre_exe, int linea)
+{
+    if (!presente(nombre_exe, "(nombre_exe) != NULL", linea))
+        return false;
+    const bool valido = widestr_nousar_hay_texto(nombre_exe, ETIQUETA_MODULO, linea) &&
+                        !widestr_nousar_es_subcadena(nombre_exe, u"/", ETIQUETA_MODULO, linea) &&
+                        !widestr_nousar_es_subcadena(nombre_exe, u"\\", ETIQUETA_MODULO, linea) &&
+                        !widestr_nousar_es_subcadena(nombre_exe, u"..", ETIQUETA_MODULO, linea);
+    if (!valido)
+        error_interno("nombre de ejecutable valido", ETIQUETA_MODULO, linea, 0);
+    return valido;
+}
+
 // new: the executable's path in the running program's directory.
 char16_t* i_path_programa(const char16_t* nombre_exe)
 {
@@ -191,7 +206,7 @@ u16 lanzaservicio_arranca_un_servicio_con_nombre(dialogo_t* padre_opc, const cha
 u16 lanzaservicio_arranca_un_servicio_con_version(dialogo_t* padre_opc, const char16_t* nombre_exe, u16 instalar,
                                                   u16 mostrar_mensajes)
 {
-    if (!presente(nombre_exe, "(nombre_exe) != NULL", __LINE__))
+    if (!i_exe_valido(nombre_exe, __LINE__))
         return 0;
     char16_t* nombre_servicio = i_nombre_servicio_programa(nombre_exe);
     char16_t* path = i_path_programa(nombre_exe);
@@ -206,7 +221,7 @@ u16 lanzaservicio_arranca_un_servicio_sin_dialogo_con_version(const char16_t* no
 {
     if (mensaje_de_error_opc != nullptr)
         *mensaje_de_error_opc = nullptr;
-    if (!presente(nombre_exe, "(nombre_exe) != NULL", __LINE__))
+    if (!i_exe_valido(nombre_exe, __LINE__))
         return 0;
     char16_t* nombre_servicio = i_nombre_servicio_programa(nombre_exe);
     char16_t* path = i_path_programa(nombre_exe);
@@ -219,7 +234,7 @@ u16 lanzaservicio_arranca_un_servicio_sin_dialogo_con_version(const char16_t* no
 u16 lanzaservicio_instala_y_arranca_servicio(dialogo_t* padre_opc, const char16_t* nombre_exe,
                                              const char16_t* nombre_servicio, u16 mostrar_mensajes)
 {
-    if (!presente(nombre_exe, "(nombre_exe) != NULL", __LINE__))
+    if (!i_exe_valido(nombre_exe, __LINE__))
         return 0;
     char16_t* path = i_path_programa(nombre_exe);
     const u16 resultado =

@@ -522,7 +522,8 @@ TEST_F(Servicios, NombresQueSalenDelRegistroSeRechazan)
         CapturaInformes captura;
         char16_t* mensaje = nullptr;
         EXPECT_EQ(lanzaservicio_arranca_un_servicio_sin_dialogo_con_version(u"../../fuera.exe", 1, &mensaje), 0);
-        EXPECT_EQ(toma(mensaje), msg_permisos(u"../../fuera_2024.a"));
+        EXPECT_EQ(mensaje, nullptr);
+        EXPECT_TRUE(captura.contiene("nombre de ejecutable valido")) << captura.resumen();
     }
     std::error_code ec;
     EXPECT_FALSE(std::filesystem::exists(dir_.fichero("fuera.servicio"), ec));
@@ -533,6 +534,34 @@ TEST_F(Servicios, NombresQueSalenDelRegistroSeRechazan)
         ++ficheros;
     }
     EXPECT_LE(ficheros, 4u);  // the three executables and the registry folder at most
+}
+
+// ---- Executables outside the program's directory ----
+
+// A program's executable lies in the running program's directory: a name
+// that leads elsewhere is reported, and no service is installed or started.
+class ServiciosEjecutableFuera : public Servicios {};
+
+TEST_F(ServiciosEjecutableFuera, NombresConSeparadorOPuntosNoInstalanNada)
+{
+    const char16_t* ejecutables[] = {u"../../../bin/sh", u"..\\..\\..\\bin\\sh", u"/bin/sh", u"sub/sh",
+                                     u"..",              u"a..exe",              u""};
+    for (const char16_t* exe : ejecutables) {
+        CapturaInformes captura;
+        char16_t* mensaje = nullptr;
+        EXPECT_EQ(lanzaservicio_instala_y_arranca_servicio(nullptr, exe, u"Ajeno", 1), 0) << a_utf8(exe);
+        EXPECT_EQ(lanzaservicio_arranca_un_servicio_con_version(nullptr, exe, 1, 1), 0) << a_utf8(exe);
+        EXPECT_EQ(lanzaservicio_arranca_un_servicio_sin_dialogo_con_version(exe, 1, &mensaje), 0) << a_utf8(exe);
+        EXPECT_EQ(mensaje, nullptr);
+        EXPECT_EQ(captura.cuenta("nombre de ejecutable valido"), 3u) << a_utf8(exe) << "\n" << captura.resumen();
+        EXPECT_FALSE(instalado(u"Ajeno")) << a_utf8(exe);
+        EXPECT_TRUE(avisos_.empty()) << a_utf8(exe);
+    }
+    std::error_code ec;
+    size_t servicios = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.fichero("registro"), ec))
+        servicios += e.path().extension() == ".servicio" ? 1 : 0;
+    EXPECT_EQ(servicios, 0u);
 }
 
 }  // namespace
