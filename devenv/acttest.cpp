@@ -142,11 +142,14 @@ bool i_lee_propietarios(u16 num, CADENA propietarios)
     return true;
 }
 
+// "" when the network has no error share (the build-network layer reports
+// it): without its base the directory would be relative to the current one.
 std::u16string i_directorio_errores_test(const char* directorio, const char* NombrePropietario, const char* tipo_test)
 {
     const char* base = subred_path_base_errores();
-    Texto d(nousar_formatea("%s%s\\ERRORES\\%s\\TEST%s", base != nullptr ? base : "", NombrePropietario, directorio,
-                            tipo_test));
+    if (base == nullptr || *base == '\0')
+        return {};
+    Texto d(nousar_formatea("%s%s\\ERRORES\\%s\\TEST%s", base, NombrePropietario, directorio, tipo_test));
     return i_utf16(d.p);
 }
 
@@ -157,7 +160,8 @@ bool i_rutas_de_copia_seguras(const char* directorio, const char* NombrePropieta
     return RV_COMPRUEBA_TEXTO(seguras, kCondicionRutaSegura);
 }
 
-void i_copia_informe_a_directorio(const std::u16string& informe, const char* directorio, const char* NombrePropietario,
+// Whether the report's copy is filed in the directory.
+bool i_copia_informe_a_directorio(const std::u16string& informe, const char* directorio, const char* NombrePropietario,
                                   const char* tipo_test, const char* identificador_de_obra)
 {
     const bool dado = RV_COMPRUEBA_TEXTO(directorio != nullptr, "(directorio) != NULL") &
@@ -165,12 +169,13 @@ void i_copia_informe_a_directorio(const std::u16string& informe, const char* dir
     const bool id = RV_COMPRUEBA_TEXTO(cad_es_cadena_vacia(identificador_de_obra) == FALSO,
                                        "cad_es_cadena_vacia(identificador_de_obra) == FALSO");
     if (!dado || !id || !i_rutas_de_copia_seguras(directorio, NombrePropietario, identificador_de_obra))
-        return;
+        return false;
     const std::u16string dir = i_directorio_errores_test(directorio, NombrePropietario, tipo_test);
-    rdir_crea_directorios_UNICODE(dir.c_str(), CIERTO);
+    if (dir.empty() || rdir_crea_directorios_UNICODE(dir.c_str(), CIERTO) != CIERTO)
+        return false;
     const std::u16string nombre = i_utf16(identificador_de_obra);
     TextoU copia(rdir_makepath_UNICODE(nullptr, dir.c_str(), nombre.c_str(), u"err"));
-    rf_copyfile_u(informe.c_str(), copia.p);
+    return rf_copyfile_u(informe.c_str(), copia.p) == CIERTO;
 }
 
 void i_escribe(FILE* f, const char* formato, const char* valor)
@@ -197,16 +202,25 @@ void i_escribe_maquina(FILE* f)
         rtxt_escr_string("MAQUINA: DESCONOCIDA !!", f);
 }
 
-// Files the written report for every test directory, then deletes it.
+// Files the written report for every test directory, then deletes it. The
+// report is the only record of the error until it is filed: it stays when
+// any copy is missing (no share, a refused or failed copy, no directory).
 void i_reparte_y_borra_informe(const std::u16string& informe, const std::string& tipo_test,
                                const char* identificador_de_obra)
 {
     Cadenas directorios;
     i_lee_directorios_test(directorios.a);
-    for (u32 i = 0; i < arr_NumElemsCADENA(directorios.a); ++i)
-        i_copia_informe_a_directorio(informe, arr_GetCADENA(directorios.a, i), i_propietario_fijo(), tipo_test.c_str(),
-                                     identificador_de_obra);
-    rdir_borra_fichero_UNICODE(informe.c_str());
+    const u32 n = arr_NumElemsCADENA(directorios.a);
+    u32 archivadas = 0;
+    for (u32 i = 0; i < n; ++i)
+        archivadas += i_copia_informe_a_directorio(informe, arr_GetCADENA(directorios.a, i), i_propietario_fijo(),
+                                                   tipo_test.c_str(), identificador_de_obra)
+                          ? 1
+                          : 0;
+    if (n > 0 && archivadas == n)
+        rdir_borra_fichero_UNICODE(informe.c_str());
+    else
+        error_interno("informe archivado en cada directorio de test", ETIQUETA_MODULO, __LINE__, 0);
 }
 
 // The report, created with the lines both kinds open with: the test's description, the date and the work.
@@ -214,7 +228,8 @@ FILE* i_crea_informe(const std::string& tipo_test, const char* nombre_obra, std:
 {
     Texto descripcion(ravoact_obtener_nombre_del_test(tipo_test.c_str()));
     *ruta = i_ruta_local(kInforme);
-    FILE* f = f_lc_fopen_u(ruta->c_str(), u"w+", ETIQUETA_MODULO, __LINE__);
+    // The path is fixed and known: a link planted there must not lead the write elsewhere.
+    FILE* f = f_lc_fopen_u_sin_enlaces(ruta->c_str(), u"w+", ETIQUETA_MODULO, __LINE__);
     if (!RV_COMPRUEBA_TEXTO(f != nullptr, "(informe_bombilla) != NULL"))
         return nullptr;
     i_escribe_cabecera(f, descripcion.p, nombre_obra);
@@ -359,6 +374,8 @@ void act_borrar_fich_err_en_bombilla(const char* directorio, const char* NombreP
         !RV_COMPRUEBA_TEXTO(i_ruta_relativa_segura(tipo_test, true), kCondicionRutaSegura))
         return;
     const std::u16string dir = i_directorio_errores_test(directorio, NombrePropietario, tipo_test);
+    if (dir.empty())
+        return;
     const std::u16string nombre = i_utf16(identificador_de_obra);
     TextoU copia(rdir_makepath_UNICODE(nullptr, dir.c_str(), nombre.c_str(), u"err"));
     if (rdir_existe_fichero_UNICODE(copia.p) == CIERTO)

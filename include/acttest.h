@@ -13,7 +13,13 @@
  * "TOLVANO2_UNIDAD_X" when those variables are set. A test directory or work
  * id that would leave the error share (an absolute path, a ".." step, a
  * separator in the work id) is reported ("ruta dentro del directorio de errores")
- * and nothing is filed for it. New strings are the caller's (ravostr_destruye). */
+ * and nothing is filed for it. The report is opened without following a link
+ * at its path (a link there is reported, "fichero sin enlaces", and nothing is
+ * written), and it is deleted only once every test directory holds its copy:
+ * with no error share in the network (reported by the build-network layer),
+ * or a copy refused or failed, it stays and this is reported ("informe
+ * archivado en cada directorio de test"); without a share nothing is filed
+ * or removed. New strings are the caller's (ravostr_destruye). */
 #ifndef ACTTEST_H
 #define ACTTEST_H
 
@@ -32,7 +38,7 @@ TOLVANO2_API char* ravoact_obtener_nombre_del_test(const char* tipo_test);
 TOLVANO2_API char* act_leer_nombre_obra_test(void);
 /* Writes the report of an error (two lines, an optional file to consult, the
  * machine, the test's owners and optional extra lines), files it for every
- * test directory and deletes it. */
+ * test directory and deletes it once every copy is filed. */
 TOLVANO2_API void act_graba_error_test_en_bombilla(const char* identificador_de_obra, const char* linea_error1,
                                                    const char* linea_error2, const char* fichero_consultar_opc,
                                                    CADENA lineas_extra_opc, const char* nombre_obra);

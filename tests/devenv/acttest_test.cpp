@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "acttest.h"
 #include "captura.h"
@@ -205,7 +207,9 @@ TEST_F(ActTest, BadTestListLinesAndIdsAreReportedAndNothingLeavesTheShare)
     EXPECT_EQ(captura.cuenta("ruta dentro del directorio de errores"), 2u);
     EXPECT_TRUE(fs::exists(copia("BIEN")));
     EXPECT_FALSE(fs::exists(dir.ruta() + "/fuera"));
-    EXPECT_FALSE(fs::exists(informe()));
+    // Not filed in every directory of the list: the report stays, the only record of the error.
+    EXPECT_TRUE(fs::exists(informe()));
+    EXPECT_TRUE(captura.contiene("informe archivado en cada directorio de test"));
     captura.limpia();
     lista("1\r\nBIEN\r\nObra\r\n");
     for (const char* id : {"", "..\\x", "a/b"}) {
@@ -254,6 +258,68 @@ TEST_F(ActTest, TheOwnerLevelIsASetting)
     EXPECT_TRUE(fs::exists(dir.ruta() + "/errores/EQUIPO/ERRORES/INSTAL/TEST12/obra1.err"));
     act_borrar_fich_err_en_bombilla("INSTAL", "EQUIPO", "12", "obra1");
     EXPECT_FALSE(fs::exists(dir.ruta() + "/errores/EQUIPO/ERRORES/INSTAL/TEST12"));
+}
+
+// The report is deleted only once every test directory holds its copy; with
+// no error share nothing is filed (not relative to the current directory).
+TEST_F(ActTest, WithoutAShareNothingIsFiledAndTheReportStays)
+{
+    const auto antes = fs::current_path();
+    fs::current_path(dir.ruta());
+    DirectorioPrueba::escribe_texto(dir.fichero("ajeno.err"), "ajeno");
+    fs::create_directories(dir.ruta() + "/RAVOTEST/ERRORES/ESTRUCT/TEST12");
+    DirectorioPrueba::escribe_texto(dir.ruta() + "/RAVOTEST/ERRORES/ESTRUCT/TEST12/obra1.err", "ajeno");
+    const auto arbol = [this] {
+        std::vector<std::string> v;
+        for (const auto& e : fs::recursive_directory_iterator(dir.ruta()))
+            if (e.path() != informe())
+                v.push_back(e.path().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const std::vector<std::string> al_empezar = arbol();
+    for (const char* subred : {"EDICION_EXTERNA", "VCALLE_FIRMA"}) {
+        SCOPED_TRACE(subred);
+        entorno.pon("SUBRED", subred);
+        fs::remove(informe());
+        CapturaInformes captura;
+        act_graba_error_test_en_bombilla("obra1", "a", "b", nullptr, nullptr, "o");
+        act_graba_fichero_error_test_en_bombilla("obra1", "fallo", "o", dir.fichero("ajeno.err").c_str());
+        EXPECT_EQ(captura.cuenta("informe archivado en cada directorio de test"), 2u) << captura.resumen();
+        EXPECT_TRUE(fs::exists(informe()));
+        act_borra_error_test_en_bombilla("obra1");
+        act_borrar_fich_err_en_bombilla("ESTRUCT", "RAVOTEST", "12", "obra1");
+        EXPECT_EQ(DirectorioPrueba::lee_texto(dir.ruta() + "/RAVOTEST/ERRORES/ESTRUCT/TEST12/obra1.err"), "ajeno");
+        EXPECT_EQ(arbol(), al_empezar);
+    }
+    fs::current_path(antes);
+}
+
+TEST_F(ActTest, AFailedCopyKeepsTheReport)
+{
+    fs::create_directories(dir.ruta() + "/errores/RAVOTEST/ERRORES");
+    DirectorioPrueba::escribe_texto(dir.ruta() + "/errores/RAVOTEST/ERRORES/INSTAL", "un fichero donde va un directorio");
+    CapturaInformes captura;
+    act_graba_error_test_en_bombilla("obra1", "a", "b", nullptr, nullptr, "o");
+    EXPECT_TRUE(fs::exists(copia("ESTRUCT")));
+    EXPECT_TRUE(fs::exists(copia("MED/VIGAS")));
+    EXPECT_TRUE(fs::exists(informe()));
+    EXPECT_EQ(captura.cuenta("informe archivado en cada directorio de test"), 1u) << captura.resumen();
+}
+
+// A link planted at the report's fixed path is refused, never written through.
+TEST_F(ActTest, ALinkAtTheReportPathIsNotFollowed)
+{
+    DirectorioPrueba::escribe_texto(dir.fichero("victima.txt"), "valioso");
+    fs::create_symlink(dir.fichero("victima.txt"), informe());
+    CapturaInformes captura;
+    act_graba_error_test_en_bombilla("obra1", "a", "b", nullptr, nullptr, "o");
+    act_graba_fichero_error_test_en_bombilla("obra1", "fallo", "o", dir.fichero("victima.txt").c_str());
+    EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("victima.txt")), "valioso");
+    EXPECT_TRUE(fs::is_symlink(informe()));
+    EXPECT_EQ(captura.cuenta("fichero sin enlaces"), 2u) << captura.resumen();
+    EXPECT_EQ(captura.cuenta("(informe_bombilla) != NULL"), 2u);
+    EXPECT_FALSE(fs::exists(copia("ESTRUCT")));
 }
 
 }  // namespace
