@@ -1,6 +1,8 @@
 #include "subred.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -124,39 +126,67 @@ const char* i_entorno(const char* variable)
     return v != nullptr ? i_guarda(i_ansi_de_utf8(v)) : nullptr;
 }
 
-bool i_valor_de_fichero(const char* ruta_utf8, const char* clave, std::string* valor)
+// The settings file, read once per process on first use: a look-up is then
+// a table look-up, and one run sees one version of the file however it is
+// edited meanwhile. Static storage: released at exit.
+struct Configuracion {
+    std::mutex cerrojo;
+    bool leida = false;
+    std::map<std::string, std::string> valores;  // key -> UTF-8 value, the first line of a key
+};
+
+Configuracion& i_configuracion()
+{
+    static Configuracion c;
+    return c;
+}
+
+void i_lee_configuracion(const char* ruta_utf8, std::map<std::string, std::string>& valores)
 {
     char16_t* ruta = wideconv_a_utf16(WIDECONV_CP_UTF8, ruta_utf8);
     FILE* f = f_lc_fopen_u(ruta, u"r", ETIQUETA_MODULO, __LINE__);
     widestr_nousar_destruye(&ruta, ETIQUETA_MODULO, __LINE__);
     if (f == nullptr)
-        return false;
-    bool encontrado = false;
-    const size_t n = std::strlen(clave);
-    for (char* linea = nullptr; !encontrado && (linea = rtxt_lee_cadena(f)) != nullptr; ravostr_destruye(&linea)) {
+        return;
+    for (char* linea = nullptr; (linea = rtxt_lee_cadena(f)) != nullptr; ravostr_destruye(&linea)) {
         std::string_view l(linea);
         while (!l.empty() && (l.front() == ' ' || l.front() == '\t'))
             l.remove_prefix(1);
-        if (l.empty() || l.front() == '#' || l.size() <= n || l.compare(0, n, clave) != 0 || l[n] != '=')
+        const size_t igual = l.find('=');
+        if (l.empty() || l.front() == '#' || igual == 0 || igual == std::string_view::npos)
             continue;
-        *valor = std::string(l.substr(n + 1));
-        encontrado = true;
+        valores.emplace(std::string(l.substr(0, igual)), std::string(l.substr(igual + 1)));
     }
     lc_fclose(f);
-    return encontrado;
 }
 
-// lent: an installation value (ANSI).
+bool i_valor_de_fichero(const char* clave, std::string* valor)
+{
+    Configuracion& c = i_configuracion();
+    std::lock_guard<std::mutex> guarda(c.cerrojo);
+    if (!c.leida) {
+        c.leida = true;
+        if (const char* fichero = env_valor("TOLVANO2_SUBRED_CONFIG"))
+            i_lee_configuracion(fichero, c.valores);
+    }
+    const auto it = c.valores.find(clave);
+    if (it == c.valores.end())
+        return false;
+    *valor = it->second;
+    return true;
+}
+
+// lent: an installation value (ANSI). A value set to the empty text counts as
+// unset: an empty machine or user name would match every name.
 const char* i_valor(Clave c)
 {
     const Valor& v = kValores[c];
     const std::string variable = std::string("TOLVANO2_SUBRED_") + v.clave;
-    if (const char* e = env_valor(variable.c_str()))
+    if (const char* e = env_valor(variable.c_str()); e != nullptr && *e != '\0')
         return i_guarda(i_ansi_de_utf8(e));
     std::string leido;
-    if (const char* fichero = env_valor("TOLVANO2_SUBRED_CONFIG"))
-        if (i_valor_de_fichero(fichero, v.clave, &leido))
-            return i_guarda(i_ansi_de_utf8(leido.c_str()));
+    if (i_valor_de_fichero(v.clave, &leido) && !leido.empty())
+        return i_guarda(i_ansi_de_utf8(leido.c_str()));
     return v.defecto;
 }
 
@@ -421,6 +451,10 @@ void subred_pruebas_olvida_caches(void)
     s_generador_calculado = false;
     s_generador = FALSO;
     s_path_base_recuperar_ssafe = nullptr;
+    Configuracion& c = i_configuracion();
+    std::lock_guard<std::mutex> guarda(c.cerrojo);
+    c.leida = false;
+    c.valores.clear();
 }
 
 extern "C" {

@@ -7,8 +7,9 @@
  * per process. Machine names, shares and user lists are installation values:
  * each is taken from the environment variable "TOLVANO2_SUBRED_<KEY>", else
  * from the line "<KEY>=<value>" of the configuration file named by
- * "TOLVANO2_SUBRED_CONFIG" (UTF-8, '#' starts a comment), else from the
- * built-in default; lists are separated by commas. The keys:
+ * "TOLVANO2_SUBRED_CONFIG" (UTF-8, '#' starts a comment; read once per
+ * process, on first use), else from the built-in default; a value set to the
+ * empty text counts as unset. Lists are separated by commas. The keys:
  *   machines and roots: MAQUINA_GOSTREL (release build server, also its build
  *     account), MAQUINA_DEMBRIK (release-test server), RAIZ_GOSTREL,
  *     RAIZ_DEMBRIK, RAIZ_FECHAS (development date server);

@@ -244,7 +244,9 @@ TEST_F(Subred, InstallationValuesComeFromTheEnvironmentThenTheFileThenTheDefault
                                             "  MAQUINA_GOSTREL=DESDEFICHERO\n"
                                             "RAIZ_DEMBRIKX=no\n");
     EXPECT_EQ(s(subred_path_base_errores()), "\\\\serverrores\\errores\\");
+    // The file is read once per process: a new process, here a forgotten cache, sees it.
     entorno.pon("TOLVANO2_SUBRED_CONFIG", config.c_str());
+    subred_pruebas_olvida_caches();
     EXPECT_EQ(s(subred_path_base_errores()), "\\\\fichero\\errores\\");
     EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "DESDEFICHERO");
     entorno.pon("TOLVANO2_SUBRED_ERRORES_DESARROLLO", "\\\\entorno\\errores\\");
@@ -254,7 +256,42 @@ TEST_F(Subred, InstallationValuesComeFromTheEnvironmentThenTheFileThenTheDefault
     EXPECT_EQ(s(subred_servidor_fechas()), "\\\\dembrik");
     // A missing file leaves the defaults.
     entorno.pon("TOLVANO2_SUBRED_CONFIG", dir.fichero("no_existe.conf").c_str());
+    subred_pruebas_olvida_caches();
     EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "DEMBRIK");
+}
+
+TEST_F(Subred, TheSettingsFileIsReadOnceOnFirstUse)
+{
+    DirectorioPrueba dir;
+    const std::string config = dir.fichero("subred.conf");
+    DirectorioPrueba::escribe_texto(config, "MAQUINA_GOSTREL=PRIMERA\r\n");
+    entorno.pon("TOLVANO2_SUBRED_CONFIG", config.c_str());
+    EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "PRIMERA");
+    // Edited or removed in the middle of a run: the run keeps what it read.
+    DirectorioPrueba::escribe_texto(config, "MAQUINA_GOSTREL=SEGUNDA\r\n");
+    EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "PRIMERA");
+    std::filesystem::remove(config);
+    EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "PRIMERA");
+    EXPECT_EQ(subred_es_nombre_maquina_gostrel("PRIMERA-01"), CIERTO);
+}
+
+// An empty setting, in the environment or in the file, is no setting: the
+// default stands, and an empty machine name matches no machine.
+TEST_F(Subred, AnEmptySettingCountsAsUnset)
+{
+    DirectorioPrueba dir;
+    const std::string config = dir.fichero("subred.conf");
+    DirectorioPrueba::escribe_texto(config, "MAQUINA_GOSTREL=\r\nERRORES_DESARROLLO=\r\nMAQUINA_DEMBRIK=\r\n");
+    entorno.pon("TOLVANO2_SUBRED_CONFIG", config.c_str());
+    entorno.pon("TOLVANO2_SUBRED_CDS_SALA", "");
+    subred_pruebas_olvida_caches();
+    EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "GOSTREL");
+    EXPECT_EQ(s(subred_path_base_errores()), "\\\\serverrores\\errores\\");
+    EXPECT_EQ(subred_es_nombre_maquina_gostrel("PC-CUALQUIERA"), FALSO);
+    EXPECT_EQ(subred_es_nombre_maquina_gostrel("GOSTREL2"), CIERTO);
+    entorno.pon("TOLVANO2_SUBRED_MAQUINA_GOSTREL", "");
+    EXPECT_EQ(subred_es_nombre_maquina_gostrel("PC-CUALQUIERA"), FALSO);
+    EXPECT_EQ(s(subred_nombre_maquina_gostrel()), "GOSTREL");
 }
 
 TEST_F(Subred, TheUserIsUpperCasedAndReadOncePerProcess)
