@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,10 +222,45 @@ std::string fichero_avisos()
     return std::string(casa) + "/.config/tolvano2/avisos.txt";
 }
 
+// A question's answer is kept under its key followed by "_respuesta": the
+// length limit is on the key without those suffixes, so every key taken has
+// its answer key taken too.
 bool clave_valida(std::string_view clave)
 {
-    return !clave.empty() && clave.size() <= 255 && clave.find_first_of("=\r\n") == std::string_view::npos;
+    constexpr std::string_view sufijo = "_respuesta";
+    std::string_view base = clave;
+    while (base.size() > sufijo.size() && base.substr(base.size() - sufijo.size()) == sufijo)
+        base.remove_suffix(sufijo.size());
+    return !clave.empty() && base.size() <= 255 && clave.find_first_of("=\r\n") == std::string_view::npos;
 }
+
+// An exclusive lock on the file beside the store ("<store>.lock") for one
+// read-change-write: two processes answering at once each keep their answer.
+// The store itself cannot carry the lock, being replaced by a rename.
+class CerrojoAvisos {
+public:
+    explicit CerrojoAvisos(const std::string& ruta)
+    {
+        fd_ = ::open((ruta + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+            }
+        }
+    }
+    ~CerrojoAvisos()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);  // closing releases the lock
+    }
+    CerrojoAvisos(const CerrojoAvisos&) = delete;
+    CerrojoAvisos& operator=(const CerrojoAvisos&) = delete;
+    bool tomado() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // Reads every pair of the file; false when it exists but cannot be read.
 bool lee_avisos(const std::string& ruta, std::map<std::string, u16>& pares)
@@ -268,6 +304,8 @@ bool escribe_avisos(const std::string& ruta, const std::map<std::string, u16>& p
     bool bien = true;
     for (size_t hecho = 0; bien && hecho < texto.size();) {
         const ssize_t n = ::write(fd, texto.data() + hecho, texto.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
         bien = n > 0;
         hecho += bien ? static_cast<size_t>(n) : 0;
     }
@@ -305,12 +343,27 @@ bool_t gesaviso_graba_valor_de_no_volver_a_mostrar(const char* clave, u16 valor)
         error_interno("(clave) != NULL", ETIQUETA_MODULO, __LINE__, 0);
         return FALSO;
     }
+    if (!clave_valida(clave)) {
+        error_interno_msg("clave de aviso valida", ETIQUETA_MODULO, __LINE__, clave, 0);
+        return FALSO;
+    }
     const std::string ruta = fichero_avisos();
     std::map<std::string, u16> pares;
-    if (!clave_valida(clave) || !lee_avisos(ruta, pares))
+    const size_t barra = ruta.find_last_of('/');
+    const bool hay_carpeta = barra != std::string::npos && crea_dir(ruta.substr(0, barra));
+    std::optional<CerrojoAvisos> cerrojo;
+    if (hay_carpeta)
+        cerrojo.emplace(ruta);
+    if (!hay_carpeta || !cerrojo->tomado() || !lee_avisos(ruta, pares)) {
+        error_interno_msg("fichero de avisos grabado", ETIQUETA_MODULO, __LINE__, ruta.c_str(), 0);
         return FALSO;
+    }
     pares[clave] = valor;
-    return escribe_avisos(ruta, pares) ? CIERTO : FALSO;
+    if (!escribe_avisos(ruta, pares)) {
+        error_interno_msg("fichero de avisos grabado", ETIQUETA_MODULO, __LINE__, ruta.c_str(), 0);
+        return FALSO;
+    }
+    return CIERTO;
 }
 
 void gesaviso_pon_fichero(const char16_t* ruta_opc)

@@ -28,15 +28,20 @@ PLATAFORMA_API void shellop_pon_directorio_papelera(const char16_t* directorio_o
  * in a key/value file, one "KEY=VALUE" line each: $XDG_CONFIG_HOME/tolvano2/avisos.txt
  * ($HOME/.config/tolvano2/avisos.txt when unset or not absolute). A write
  * rewrites the whole file into a new file of the same folder and renames it
- * over the old one, so a failed write never leaves half a file. A key is
- * usable when it is 1..255 bytes without '=', CR or LF and the file can be
- * read or does not exist yet. */
+ * over the old one, so a failed write never leaves half a file; the whole
+ * read-change-write holds an exclusive lock (flock) on "<file>.lock" beside
+ * it, so processes writing at once all keep their values. A key is usable
+ * when it holds no '=', CR or LF, is not empty, and has at most 255 bytes
+ * once any trailing "_respuesta" suffixes are set aside (so the answer key of
+ * every usable key is usable too), and the file can be read or does not
+ * exist yet. */
 
 /* The value under the key (0 when none); *usable_out (optional) gets CIERTO
  * for a usable key. NULL key: reported ("(clave) != NULL"), 0 and not usable. */
 PLATAFORMA_API u16 gesaviso_dame_valor_de_no_volver_a_mostrar(const char* clave, u16* usable_out_opc);
 /* Stores the value under a usable key; CIERTO when written. An unusable key
- * or a failed write gives FALSO and leaves the file as it was. */
+ * (reported "clave de aviso valida") or a failed write (reported "fichero de
+ * avisos grabado") gives FALSO and leaves the file as it was. */
 PLATAFORMA_API bool_t gesaviso_graba_valor_de_no_volver_a_mostrar(const char* clave, u16 valor);
 /* For tests: the file to use (copied); NULL goes back to the default place. */
 PLATAFORMA_API void gesaviso_pon_fichero(const char16_t* ruta_opc);
