@@ -38,7 +38,9 @@ TOLVANO2_API void fichasoc_FuncFicherosAsociadosParaPanelesDeVornesk(void* no_us
                                                                      i32 tipo_panel);
 /* Deletes every associated file and directory of the project (for good, not
  * to the recycle bin); the project file stays. A sibling directory that is a
- * link is removed as a link: what it points to stays. NULL: reported. */
+ * link is removed as a link: what it points to stays. NULL: reported. A
+ * blank project path ("ruta de obra no en blanco") or one on a drive letter
+ * ("unidad con directorio") is reported and nothing is deleted. */
 TOLVANO2_API void fichasoc_borrar_obra_u(const char16_t* obra);
 
 RV_EXTERN_C_END

@@ -8,7 +8,16 @@
  * file name or extension that holds no text (NULL included) is left out.
  * Every path returned is new: free it with widestr_nousar_destruye; arrays
  * are new CADENA_u arrays (arr_DestruyeCADENA_u). A NULL project path is
- * reported ("(obra) != NULL") and gives NULL or nothing done. */
+ * reported ("(obra) != NULL") and gives NULL or nothing done.
+ *
+ * On disk the copy and the deletion stay below the data directory: a
+ * destination sub-directory, name or extension that climbs with "..", starts
+ * at a root or holds a drive is reported ("sube_de_directorio(destino) ==
+ * FALSO") and nothing is copied or deleted; each level below the data
+ * directory is walked without following links, and a link met is reported
+ * ("ruta sin enlaces") and not gone through. A blank project path ("ruta de
+ * obra no en blanco") and a project on a drive letter ("unidad con
+ * directorio": no drive has a folder here) are reported and touch nothing. */
 #ifndef FICHOBRA_H
 #define FICHOBRA_H
 
@@ -63,7 +72,8 @@ TOLVANO2_API CADENA_u fichobra_rutas_relativas_a_absolutas(const char16_t* obra,
 
 /* CIERTO when both paths name the same file: equal ignoring case, or, when at
  * least one of them has no drive, the same directory and base name ignoring
- * case (drives and extensions not compared). A NULL: reported, FALSO. */
+ * case (drives and extensions not compared). A path from "/" has the root for
+ * its drive. A NULL: reported, FALSO. */
 TOLVANO2_API bool_t fichobra_son_rutas_equivalentes_u(const char16_t* ruta_a, const char16_t* ruta_b);
 /* The same for 8-bit (ANSI) paths. */
 TOLVANO2_API bool_t fichobra_son_rutas_equivalentes(const char* ruta_a, const char* ruta_b);
@@ -72,13 +82,16 @@ TOLVANO2_API bool_t fichobra_son_rutas_equivalentes(const char* ruta_a, const ch
  * name the destination name when it holds text, else the source's file name;
  * a destination extension replaces the extension. The absolute source (made
  * absolute against the data directory) goes to origen_out_opc (new) and the
- * equivalence of both paths to equivalentes_out_opc when asked. */
+ * equivalence of both paths to equivalentes_out_opc when asked. A destination
+ * outside the data directory: reported, NULL, the outs NULL and FALSO. */
 TOLVANO2_API char16_t* fichobra_nombre_fichero_origen_a_directorio_destino(
     const char16_t* obra, const char16_t* ruta_origen, const char16_t* subdirectorio_destino_opc,
     const char16_t* nombre_destino_opc, const char16_t* extension_destino_opc, char16_t** origen_out_opc,
     bool_t* equivalentes_out_opc);
 /* Copies the source to that destination, creating its directories, unless
- * both paths are equivalent; the destination path goes to destino_out_opc (new). */
+ * both paths are equivalent; the destination path goes to destino_out_opc
+ * (new; NULL when there is none). Only a regular file is copied; a copy that
+ * fails (a FIFO, a full disk) is reported ("rf_copyfile_u(origen, destino) == CIERTO"). */
 TOLVANO2_API void fichobra_copia_fichero_origen_a_directorio_destino(
     const char16_t* obra, const char16_t* ruta_origen, const char16_t* subdirectorio_destino_opc,
     const char16_t* nombre_destino_opc, const char16_t* extension_destino_opc, char16_t** destino_out_opc);
@@ -88,7 +101,7 @@ TOLVANO2_API bool_t fichobra_iguales_contenido_fichero_origen_a_directorio_desti
     const char16_t* nombre_destino_opc, const char16_t* extension_destino_opc);
 /* Deletes [data]\[sub]\[name] when it exists, to the recycle bin when
  * a_papelera is CIERTO. An absolute path, or one that climbs with "..",
- * gives only its file name. */
+ * gives only its file name; a sub-directory that climbs is reported. */
 TOLVANO2_API void fichobra_borra_fichero_de_directorio_destino_si_existe(const char16_t* obra,
                                                                          const char16_t* ruta_fichero,
                                                                          const char16_t* subdirectorio_opc,

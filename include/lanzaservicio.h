@@ -6,8 +6,10 @@
  * The program's services are named after an executable that lies in the
  * running program's directory and after the application's version
  * ("Servidor.exe" and "2024.a" give "Servidor_2024.a"), so that two versions
- * install two services side by side; the _sistema functions take a service
- * name as it is. All texts are UTF-16. Flags are u16 booleans: only 1 counts
+ * install two services side by side; an executable name holding "/", "\\"
+ * or ".." would lead out of that directory: the functions that install and
+ * start report it ("nombre de ejecutable valido"), answer 0 and install
+ * nothing. The _sistema functions take a service name as it is. All texts are UTF-16. Flags are u16 booleans: only 1 counts
  * as set. The starting functions answer 1 when the service ends up
  * installed as asked and running. Messages are shown as error notices over
  * the caller's dialog (NULL: no parent) or handed back as new strings (free

@@ -1,6 +1,8 @@
 /* The four sibling directories of a project file [dir]\P.[ext]: [dir]\P.DAT
  * (data), P.RES (results), P.TMP (temporaries) and P.H6P, and the paths of
- * files in them. The builders create the directory when missing; the
+ * files in them. The builders create the directory when missing (not for a
+ * blank project path, "ruta de obra no en blanco", nor on a drive letter,
+ * "unidad con directorio": both reported, the path still given); the
  * existence tests create nothing. Names and extensions may hold the
  * wildcards * and ? (search patterns).
  *
