@@ -1,7 +1,10 @@
 // Paths and directories of the directory layer, on real temporary directories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -295,6 +298,42 @@ TEST_F(RavodirDisco, ElListadoRecursivoDejaFueraLosNombresConBarraInvertida)
                                                                               {u("r/s"), {}}};
     EXPECT_EQ(visto, esperado);
     ravodir_libera_lista_de_ficheros_en_directorio_y_subdirectorios_UNICODE(&listas);
+}
+
+// Below a base directory, each level is walked without following links:
+// what a path may reach, and what a deletion through it removes.
+TEST_F(RavodirDisco, DebajoDeUnaBaseSinSeguirEnlaces)
+{
+    planta(dir.fichero("base/d/f.txt"));
+    planta(dir.fichero("fuera/v.txt"), "ajeno");
+    ASSERT_EQ(::mkfifo(dir.fichero("base/d/fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory_symlink(dir.fichero("fuera"), dir.fichero("base/enlace"));
+    std::filesystem::create_symlink(dir.fichero("fuera/v.txt"), dir.fichero("base/d/enlace.txt"));
+    const u16string base = dir.fichero_u("base");
+    struct {
+        const char16_t* ruta;
+        bool_t escribible;  // ravodir_ruta_sin_enlaces_UNICODE
+        bool_t borrado;     // ravodir_borra_fichero_sin_enlaces_UNICODE
+        bool informado;
+    } casos[] = {
+        {u"nuevo/x.txt", CIERTO, FALSO, false}, {u"d\\nuevo.txt", CIERTO, FALSO, false},
+        {u"d/fifo", CIERTO, FALSO, false},      {u"d", CIERTO, FALSO, false},
+        {u"enlace/v.txt", FALSO, FALSO, true},  {u"enlace/nuevo/x", FALSO, FALSO, true},
+        {u"d/enlace.txt", FALSO, FALSO, true},  {u"../fuera/v.txt", FALSO, FALSO, true},
+        {u"d/../../fuera/v.txt", FALSO, FALSO, true}, {u"/tmp/x", FALSO, FALSO, true},
+        {u"C:x", FALSO, FALSO, true},           {u"", FALSO, FALSO, true},
+        {u"d/./f.txt", CIERTO, CIERTO, false},
+    };
+    for (const auto& c : casos) {
+        CapturaInformes captura;
+        EXPECT_EQ(ravodir_ruta_sin_enlaces_UNICODE(base.c_str(), c.ruta), c.escribible) << a_utf8(c.ruta);
+        EXPECT_EQ(ravodir_borra_fichero_sin_enlaces_UNICODE(base.c_str(), c.ruta), c.borrado) << a_utf8(c.ruta);
+        EXPECT_EQ(captura.cuenta("ruta sin enlaces"), c.informado ? 2u : 0u) << a_utf8(c.ruta) << captura.resumen();
+    }
+    EXPECT_FALSE(existe(dir.fichero("base/d/f.txt")));
+    EXPECT_EQ(DirectorioPrueba::lee_texto(dir.fichero("fuera/v.txt")), "ajeno");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.fichero("base/d/enlace.txt")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.fichero("base/d/fifo")));
 }
 
 }  // namespace
