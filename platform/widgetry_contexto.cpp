@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "ravoio_int.h"
+#include "ravostr.h"
 #include "rvassert.h"
+#include "wideconv.h"
 #include "widgetry.h"
+#include "widgetry_fuentes_int.h"
 #include "widgetry_metafile_int.h"
 
 #define ETIQUETA_MODULO "widgetry"
@@ -33,8 +37,9 @@ i32 i_redondea(double v)
 
 struct font_t {
     std::u16string nombre;
-    u32 alto;
+    u32 alto;    // the em height in pixels
     u32 objeto;  // its handle index in the metafile
+    widgetry_fnt::Metrica metrica;
 };
 
 struct datgraf_t {
@@ -107,11 +112,11 @@ void i_borra_objeto(datgraf_t* dg, u32 ind, u32 stock)
     dg->libres.push_back(ind);
 }
 
-u32 i_ancho_texto(const font_t* font, const char16_t* texto)
+u32 i_longitud(const char16_t* texto)
 {
     u32 n = 0;
     while (texto[n] != u'\0') n++;
-    return n * ((font->alto + 1) / 2);
+    return n;
 }
 
 }  // namespace
@@ -172,9 +177,12 @@ font_t* datgraf_creaFont(datgraf_t* datgraf, const char* nombre, u32 alto_pixels
     if (!RV_COMPRUEBA_TEXTO(datgraf != nullptr, "(datgraf) != NULL")) return nullptr;
     if (!RV_COMPRUEBA_TEXTO(nombre != nullptr, "(nombre) != NULL")) return nullptr;
     font_t* f = new font_t;
-    for (const char* p = nombre; *p != '\0'; ++p) f->nombre.push_back(static_cast<char16_t>(static_cast<u8>(*p)));
-    f->alto = alto_pixels;
-    f->objeto = i_crea_font_emf(datgraf, f->nombre, static_cast<i32>(std::min<u32>(alto_pixels, 1000000)), 0);
+    char16_t* u = wideconv_a_utf16(wideconv_pagina_ansi(), nombre);
+    if (u != nullptr) f->nombre = u;
+    widestr_nousar_destruye(&u, ETIQUETA_MODULO, __LINE__);
+    f->alto = std::min<u32>(alto_pixels, 1000000);
+    f->metrica = widgetry_fnt::metrica(widgetry_fnt::cara_de(ravoio_int::utf8_de_utf16(f->nombre)), f->alto);
+    f->objeto = i_crea_font_emf(datgraf, f->nombre, static_cast<i32>(f->alto), 0);
     return f;
 }
 
@@ -193,8 +201,8 @@ void datgraf_tamanyoTextoConFontW(datgraf_t* datgraf, const font_t* font, const 
     if (RV_COMPRUEBA_TEXTO(datgraf != nullptr, "(datgraf) != NULL") &&
         RV_COMPRUEBA_TEXTO(font != nullptr, "(font) != NULL") &&
         RV_COMPRUEBA_TEXTO(texto != nullptr, "(texto) != NULL")) {
-        w = i_ancho_texto(font, texto);
-        h = font->alto;
+        w = widgetry_fnt::ancho(font->metrica, texto, i_longitud(texto));
+        h = font->metrica.celda;
     }
     if (ancho != nullptr) *ancho = w;
     if (alto != nullptr) *alto = h;
@@ -207,21 +215,35 @@ void datgraf_dibujaTextoConFontW(datgraf_t* datgraf, const font_t* font, double 
         !RV_COMPRUEBA_TEXTO(font != nullptr, "(font) != NULL") ||
         !RV_COMPRUEBA_TEXTO(texto != nullptr, "(texto) != NULL"))
         return;
-    u32 n = 0;
-    while (texto[n] != u'\0') n++;
+    u32 n = i_longitud(texto);
     if (n == 0) return;
     const Matriz& m = datgraf->matriz;
-    // The scale goes into a font of its own for this text: height and average width.
+    // The scale goes into a font of its own for this text: its em height, and
+    // its average width when the two scales differ (the font stretched).
     i32 alto = i_redondea(font->alto * std::fabs(m.ey));
-    i32 ancho = i_redondea((font->alto + 1) / 2 * std::fabs(m.ex));
-    bool propia = alto != static_cast<i32>(font->alto) || ancho != static_cast<i32>((font->alto + 1) / 2);
+    bool estirada = std::fabs(std::fabs(m.ex) - std::fabs(m.ey)) > 1e-9;
+    i32 ancho = estirada ? std::max(1, i_redondea(font->metrica.ancho_medio * std::fabs(m.ex))) : 0;
+    bool propia = alto != static_cast<i32>(font->alto) || ancho != 0;
     u32 obj = propia ? i_crea_font_emf(datgraf, font->nombre, alto, ancho) : font->objeto;
     i_registro_u32(datgraf, kEmrSelectObject, obj);
     i_registro_u32(datgraf, kEmrSetTextColor, datgraf->tinta);
 
+    // Each character goes where the layout measured it: the advances scaled,
+    // rounded at their running sum so that no rounding accumulates.
+    std::vector<i32> avances;
+    widgetry_fnt::avances(font->metrica, texto, n, avances);
+    std::vector<i32> dx(n);
+    double suma = 0.0;
+    i32 antes = 0;
+    for (u32 i = 0; i < n; ++i) {
+        suma += avances[i] * m.ex;
+        i32 ahora = i_redondea(suma);
+        dx[i] = ahora - antes;
+        antes = ahora;
+    }
     i32 px = i_redondea(m.dx + m.ex * x), py = i_redondea(m.dy + m.ey * y);
-    i32 paso = i_redondea((font->alto + 1) / 2 * m.ex);
-    i32 caja[4] = {px, py, i_redondea(px + static_cast<double>(paso) * n), py + alto};
+    i32 caja[4] = {std::min(px, px + antes), std::min(py, py + i_redondea(font->metrica.celda * m.ey)),
+                   std::max(px, px + antes), std::max(py, py + i_redondea(font->metrica.celda * m.ey))};
     std::vector<u8> d;
     i_pon_rect(d, caja);
     i_pon_u32(d, 1);  // GM_COMPATIBLE
@@ -236,7 +258,7 @@ void datgraf_dibujaTextoConFontW(datgraf_t* datgraf, const font_t* font, double 
     i_pon_u32(d, 76 + tam_texto);
     for (u32 i = 0; i < n; ++i) d.push_back(static_cast<u8>(texto[i] & 0xFF)), d.push_back(static_cast<u8>(texto[i] >> 8));
     while (d.size() < 68 + tam_texto) d.push_back(0);
-    for (u32 i = 0; i < n; ++i) i_pon_i32(d, paso);
+    for (i32 a : dx) i_pon_i32(d, a);
     i_registro(datgraf, kEmrExtTextOutW, d);
     i_amplia_limites(datgraf, caja[0], caja[1], caja[2], caja[3]);
     if (propia) i_borra_objeto(datgraf, obj, kStockFontSistema);

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ python3 binutils libgtest-dev libgmock-dev libbenchmark-dev
-          zlib1g-dev nlohmann-json3-dev libboost-dev locales python3-ezdxf pkg-config)
+          zlib1g-dev nlohmann-json3-dev libboost-dev locales python3-ezdxf pkg-config
+          libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-opensymbol emf2svg)
 # The benchmarks' peers, only when asked for: scripts/deps.sh bench
 if [ "${1:-}" = bench ]; then
   packages+=(libgsl-dev libhowardhinnant-date-dev)

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "captura.h"
+#include "fuentes_oraculo.h"
+#include "lector_emf.h"
 #include "listvec.h"
 #include "matheq.h"
 #include "../../graphics/matheq_int.h"
@@ -338,85 +341,150 @@ protected:
     i_nodo_t* raiz_ = nullptr;
 };
 
-// Stand-in font metrics: 48 px high (36 points at 96 ppp), 24 px per unit.
+// The boxes are worked out from the faces' own advances and cells (F: Times
+// New Roman, S: OpenSymbol) at the 48 pixels of 36 points at 96 ppp.
+u32 wF(const std::u16string& t) { return oraculo_times().ancho(t, 48); }
+u32 wS(const std::u16string& t) { return oraculo_opensymbol().ancho(t, 48); }
+u32 hF() { return oraculo_times().celda(48); }
+u32 hS() { return oraculo_opensymbol().celda(48); }
+
+TEST_F(MatheqBloques, LasCarasSonLasDelSistema)
+{
+    ASSERT_EQ(oraculo_times().error(), "");
+    ASSERT_EQ(oraculo_opensymbol().error(), "");
+    EXPECT_EQ(cnvresol_convierte_puntos_a_pixels(36, 96), 48u);
+    // Real widths: an "i" is narrower than an "m", and the cell is taller than the em.
+    EXPECT_LT(wF(u"i"), wF(u"m"));
+    EXPECT_GT(hF(), 48u);
+}
+
 TEST_F(MatheqBloques, TextoYProducto)
 {
-    EXPECT_EQ(cnvresol_convierte_puntos_a_pixels(36, 96), 48u);
-    i_nodo_t* n = coloca("ab c");
+    ASSERT_EQ(oraculo_times().error(), "");
+    struct Caso {
+        const char* formula;
+        std::u16string izq, der;
+    };
+    const Caso casos[] = {{"ab c", u"ab", u"c"}, {"ii mm", u"ii", u"mm"}, {"x1 %alpha", u"x1", u"\u03B1"}};
+    for (const auto& c : casos) {
+        i_nodo_t* n = coloca(c.formula);
+        const i_bloque_t* b = n->bloque_nodo_mas_hijos;
+        EXPECT_EQ(b->xSize, wF(c.izq) + wF(c.der)) << c.formula;
+        EXPECT_EQ(b->ySize, hF()) << c.formula;
+        EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, wF(c.izq)) << c.formula;
+        EXPECT_DOUBLE_EQ(b->x, 0.0);
+    }
+}
+
+TEST_F(MatheqBloques, SignosDeLaCaraDeSimbolosSeCentranConLasLetras)
+{
+    ASSERT_EQ(oraculo_opensymbol().error(), "");
+    // "+" is drawn in OpenSymbol, whose cell differs from Times': both centred on one axis.
+    i_nodo_t* n = coloca("a+b");
     const i_bloque_t* b = n->bloque_nodo_mas_hijos;
-    EXPECT_EQ(b->xSize, 72u);
-    EXPECT_EQ(b->ySize, 48u);
-    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, 48.0);
-    EXPECT_DOUBLE_EQ(b->x, 0.0);
+    EXPECT_EQ(b->xSize, wF(u"a") + wS(u"+") + wF(u"b"));
+    const u32 alto = std::max(hF(), hS());
+    EXPECT_EQ(b->ySize, alto);
+    EXPECT_DOUBLE_EQ(n->bloque->x, wF(u"a"));
+    EXPECT_DOUBLE_EQ(n->bloque->y, alto / 2.0 - hS() / 2.0);
+    EXPECT_DOUBLE_EQ(n->izq->bloque_nodo_mas_hijos->y, alto / 2.0 - hF() / 2.0);
 }
 
 TEST_F(MatheqBloques, FraccionEstiraLaBarraYCentra)
 {
-    i_nodo_t* n = coloca("a over bcd");
+    ASSERT_EQ(oraculo_times().error(), "");
+    i_nodo_t* n = coloca("a over bcdmm");
+    const u32 barra_natural = wS(u"\u2014"), den = wF(u"bcdmm");
+    ASSERT_GT(den, barra_natural);
     const i_bloque_t* barra = n->bloque;
-    EXPECT_EQ(barra->xSize, 72u);
-    EXPECT_DOUBLE_EQ(barra->escala_x, 3.0);
+    EXPECT_EQ(barra->xSize, den);
+    EXPECT_DOUBLE_EQ(barra->escala_x, static_cast<double>(den) / barra_natural);
     const i_bloque_t* num = n->izq->bloque_nodo_mas_hijos;
-    EXPECT_DOUBLE_EQ(num->x, 24.0);  // centred on the widest
-    EXPECT_DOUBLE_EQ(barra->y, 48.0);
-    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->y, 96.0);
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->ySize, 144u);
+    EXPECT_DOUBLE_EQ(num->x, den / 2.0 - wF(u"a") / 2.0);  // centred on the widest
+    EXPECT_DOUBLE_EQ(barra->y, hF());
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->y, hF() + hS());
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->ySize, hF() + hS() + hF());
+    // A narrow denominator keeps the bar's own width.
+    n = coloca("a over i");
+    EXPECT_EQ(n->bloque->xSize, barra_natural);
+    EXPECT_DOUBLE_EQ(n->bloque->escala_x, 1.0);
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, barra_natural / 2.0 - wF(u"i") / 2.0);
 }
 
 TEST_F(MatheqBloques, RaizEscalaElSigno)
 {
+    ASSERT_EQ(oraculo_opensymbol().error(), "");
+    const u32 w = wS(u"\u221A"), h = hS();
     i_nodo_t* n = coloca("sqrt x");
-    EXPECT_DOUBLE_EQ(n->bloque->escala_y, 1.2);  // short radicand: natural size x 1.2
+    ASSERT_LT(hF(), h);  // a short radicand: the sign at its natural size x 1.2
+    EXPECT_DOUBLE_EQ(n->bloque->escala_y, 1.2);
     EXPECT_DOUBLE_EQ(n->bloque->escala_x, 1.2);
-    EXPECT_EQ(n->bloque->ySize, 57u);
-    EXPECT_EQ(n->bloque->xSize, 28u);
+    EXPECT_EQ(n->bloque->ySize, static_cast<u32>(std::floor(h * 1.2)));
+    EXPECT_EQ(n->bloque->xSize, static_cast<u32>(std::floor(w * 1.2)));
+    EXPECT_DOUBLE_EQ(n->centro->bloque_nodo_mas_hijos->x, n->bloque->xSize);
     n = coloca("sqrt {a over b}");
-    EXPECT_DOUBLE_EQ(n->bloque->escala_y, 144.0 / 48.0 * 1.2);
-    EXPECT_EQ(n->bloque->ySize, 172u);
+    const double alto = hF() + hS() + hF();  // the fraction, inside invisible braces
+    EXPECT_DOUBLE_EQ(n->bloque->escala_y, alto / h * 1.2);
+    EXPECT_EQ(n->bloque->ySize, static_cast<u32>(std::floor(h * (alto / h * 1.2))));
     EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, n->bloque->xSize + n->centro->bloque_nodo_mas_hijos->xSize);
 }
 
 TEST_F(MatheqBloques, ParentesisGrandesSeEstiran)
 {
+    ASSERT_EQ(oraculo_opensymbol().error(), "");
     i_nodo_t* n = coloca("left ( a over b right )");
     const i_bloque_t* abre = n->izq->izq->bloque;
     const i_bloque_t* cierra = n->der->der->bloque;
-    EXPECT_EQ(abre->ySize, 144u);
-    EXPECT_DOUBLE_EQ(abre->escala_y, 3.0);
-    EXPECT_EQ(cierra->ySize, 144u);
+    const double alto = hF() + hS() + hF();
+    EXPECT_DOUBLE_EQ(abre->escala_y, alto / hS());
+    EXPECT_EQ(abre->ySize, static_cast<u32>(std::floor(hS() * (alto / hS()))));
+    EXPECT_EQ(cierra->ySize, abre->ySize);
+    const u32 fraccion = std::max({wF(u"a"), wS(u"\u2014"), wF(u"b")});
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, wS(u"(") + fraccion + wS(u")"));
     n = coloca("(a over b)");
-    EXPECT_EQ(n->izq->bloque->ySize, 48u);
+    EXPECT_EQ(n->izq->bloque->ySize, hS());
     n = coloca("{a}");
     EXPECT_EQ(n->izq->bloque->xSize, 0u);  // the invisible brace takes no room
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, 24u);
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, wF(u"a"));
 }
 
 TEST_F(MatheqBloques, Indices)
 {
+    ASSERT_EQ(oraculo_times().error(), "");
+    const u32 alto_indice = static_cast<u32>(std::floor(hF() * 0.6));
     i_nodo_t* n = coloca("x^2");
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->yParteSuperior, 28u);  // FLOOR(48 x 0.6)
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->yParteSuperior, alto_indice);
     EXPECT_EQ(n->bloque_nodo_mas_hijos->yParteInferior, 0u);
     EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->escala_x, 0.6);
-    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, 24.0);
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, wF(u"x"));
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->y, -(hF() * 0.6));
     n = coloca("x_2");
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->yParteInferior, 28u);
-    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->y, 48.0);
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->yParteInferior, alto_indice);
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->y, hF());
     n = coloca("x lsub 2");
-    EXPECT_DOUBLE_EQ(n->izq->bloque_nodo_mas_hijos->x, 24 * 0.6);
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, 38u);
-    n = coloca("x csup 2");
-    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, 24u);
+    EXPECT_DOUBLE_EQ(n->izq->bloque_nodo_mas_hijos->x, wF(u"2") * 0.6);
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, static_cast<u32>(std::floor(wF(u"x") + wF(u"2") * 0.6)));
+    n = coloca("m csup i");
+    EXPECT_EQ(n->bloque_nodo_mas_hijos->xSize, wF(u"m"));
+    EXPECT_DOUBLE_EQ(n->der->bloque_nodo_mas_hijos->x, (wF(u"m") - wF(u"i") * 0.6) / 2.0);
 }
 
 TEST_F(MatheqBloques, IteradorConLimites)
 {
+    ASSERT_EQ(oraculo_opensymbol().error(), "");
     i_nodo_t* n = coloca("sum from 1 to 2 x");
     const i_bloque_t* s = n->bloque;
     EXPECT_DOUBLE_EQ(s->escala_y, 1.2);
+    EXPECT_EQ(s->xSize, static_cast<u32>(std::floor(wS(u"\u2211") * 1.2)));
+    EXPECT_EQ(s->ySize, static_cast<u32>(std::floor(hS() * 1.2)));
     const i_bloque_t* b = n->bloque_nodo_mas_hijos;
-    EXPECT_EQ(b->yParteSuperior, 28u);
-    EXPECT_EQ(b->yParteInferior, 28u);
-    EXPECT_DOUBLE_EQ(n->izq->centro->bloque_nodo_mas_hijos->y, s->ySize);
+    const u32 alto_limite = static_cast<u32>(std::floor(hF() * 0.6));
+    EXPECT_EQ(b->yParteSuperior, alto_limite);
+    EXPECT_EQ(b->yParteInferior, alto_limite);
+    EXPECT_EQ(b->xSize, s->xSize + wF(u"x"));
+    const i_bloque_t* desde = n->izq->centro->bloque_nodo_mas_hijos;
+    EXPECT_DOUBLE_EQ(desde->y, s->ySize);
+    EXPECT_DOUBLE_EQ(desde->x, (s->xSize - wF(u"1") * 0.6) / 2.0);
 }
 
 TEST_F(MatheqBloques, FuncionesSinRaizYNroot)
