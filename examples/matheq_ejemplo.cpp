@@ -21,7 +21,7 @@ struct Formula {
 
 const Formula kFormulas[] = {
     {"fraccion", "left ( {a + b} over {c - d} right ) = x"},
-    {"raiz", "sqrt {x^2 + y^2} + r_1"},
+    {"raiz", "nroot 3 {x^2 + y^2} + sqrt {r_1}"},
     {"suma", "sum from {i=1} to {n} x_i"},
     {"griegas", "%alpha + %beta = %gamma times %pi"},
 };

@@ -22,6 +22,13 @@ void ruta_local_ansi(const char* ruta, std::string& local);
 char16_t* copia_utf16(std::u16string_view s);
 char* copia_8bits(std::string_view s);
 
+// Replaces the file by name: the bytes go to a new file beside it, which is
+// renamed over the old one once closed, so a failed write leaves the old file
+// as it was and no temporary file behind. The new file keeps the old one's
+// permissions. A destination that is there but no plain file (a directory, a
+// device) is not replaced. false on any failure.
+bool escribe_reemplazando(const std::string& destino, const void* datos, size_t n);
+
 }  // namespace ravoio_int
 
 #endif

@@ -11,10 +11,9 @@
  *   EMR_EOF (type 14, 20 bytes): no palette entries, palette offset 16, its own size 20.
  * A short buffer given to GetEnhMetaFileBits gets the first bytes; the answer is always the whole size. */
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
-#include "ravoio.h"
+#include "ravoio_int.h"
 #include "rvassert.h"
 #include "widgetry_metafile_int.h"
 
@@ -97,11 +96,9 @@ bool_t dgrafwin_grabaEnhMetaFile_u(HENHMETAFILE metafile, const char16_t* ruta)
     if (!RV_COMPRUEBA_TEXTO(metafile != nullptr, "(metafile) != NULL") ||
         !RV_COMPRUEBA_TEXTO(ruta != nullptr, "(ruta) != NULL"))
         return FALSO;
-    FILE* f = f_lc_fopen_u(ruta, u"wb", ETIQUETA_MODULO, __LINE__);
-    if (f == nullptr) return FALSO;
-    size_t escritos = std::fwrite(metafile->bytes.data(), 1, metafile->bytes.size(), f);
-    bool ok = lc_fclose(f) == 0 && escritos == metafile->bytes.size();
-    return ok ? CIERTO : FALSO;
+    std::string local;
+    ravoio_int::ruta_local_utf16(ruta, local);
+    return ravoio_int::escribe_reemplazando(local, metafile->bytes.data(), metafile->bytes.size()) ? CIERTO : FALSO;
 }
 
 i32 DeleteEnhMetaFile(HENHMETAFILE metafile)

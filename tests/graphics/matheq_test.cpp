@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "captura.h"
+#include "directorio_prueba.h"
 #include "fuentes_oraculo.h"
 #include "lector_emf.h"
+#include "registros_emf.h"
 #include "listvec.h"
 #include "matheq.h"
 #include "../../graphics/matheq_int.h"
@@ -523,36 +525,6 @@ TEST_F(MatheqBloques, NodoSinHijosObligatoriosNoRompe)
 
 /* ---- Entry, metafile and dump file ---- */
 
-u32 lee32(const std::vector<u8>& b, size_t o)
-{
-    return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<u32>(b[o + 3]) << 24);
-}
-
-struct Registro {
-    u32 tipo;
-    size_t pos;
-    u32 tam;
-};
-
-std::vector<Registro> registros(const std::vector<u8>& b)
-{
-    std::vector<Registro> v;
-    for (size_t o = 0; o + 8 <= b.size();) {
-        u32 tam = lee32(b, o + 4);
-        v.push_back({lee32(b, o), o, tam});
-        if (tam < 8 || tam % 4 != 0) break;
-        o += tam;
-    }
-    return v;
-}
-
-std::vector<u8> bytes(HENHMETAFILE mf)
-{
-    std::vector<u8> b(GetEnhMetaFileBits(mf, 0, nullptr));
-    GetEnhMetaFileBits(mf, static_cast<u32>(b.size()), b.data());
-    return b;
-}
-
 class MatheqEntrada : public ::testing::Test {
 protected:
     void SetUp() override
@@ -616,7 +588,48 @@ TEST_F(MatheqEntrada, ImagenEsUnMetaficheroValido)
     std::ifstream f(ruta, std::ios::binary);
     std::vector<u8> leidos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(leidos, b);
+    std::string svg, motivo;
+    if (lector_emf_ausente().empty()) {
+        EXPECT_TRUE(svg_de_metafichero(mf, dir_, svg, motivo)) << motivo;
+        EXPECT_EQ(cuenta_en(svg, "<ellipse"), 1u);
+    }
     EXPECT_EQ(DeleteEnhMetaFile(mf), 1);
+}
+
+struct CasoLector {
+    const char* formula;
+    std::vector<std::string> textos;  // what the reader finds drawn, in order (UTF-8)
+    size_t lineas;                    // overbars of roots
+};
+
+TEST_F(MatheqEntrada, UnLectorIndependienteLeeLasFormulas)
+{
+    SALTA_SIN_LECTOR_EMF();
+    const CasoLector casos[] = {
+        {"a over {b+c}", {"a", "\xE2\x80\x94", "b", "+", "c"}, 0},                 // the bar is an em dash
+        {"nroot 3 {x} + sqrt {y^2}", {"3", "\xE2\x88\x9A", "x", "+", "\xE2\x88\x9A", "y", "2"}, 1},
+        {"sum from {i=1} to {n} x_i", {"n", "i", "=", "1", "x", "i", "\xE2\x88\x91"}, 0},
+        {"%alpha %beta = %pi", {"\xCE\xB1", "\xCE\xB2", "=", "\xCF\x80"}, 0},
+        {"left ( x right )", {"(", "x", ")"}, 0},
+    };
+    for (const auto& c : casos) {
+        HENHMETAFILE mf = nullptr;
+        CapturaInformes captura;  // nroot's layout kind is reported as it is asked for
+        ASSERT_EQ(matheq_se_dibuja_ecuacion(c.formula, &mf, nullptr), CIERTO) << c.formula;
+        std::string svg, motivo;
+        EXPECT_TRUE(svg_de_metafichero(mf, dir_, svg, motivo)) << c.formula << ": " << motivo;
+        DeleteEnhMetaFile(mf);
+        std::vector<std::string> leidos;
+        const std::string abre = "<![CDATA[", cierra = "]]>";
+        for (size_t p = svg.find(abre); p != std::string::npos; p = svg.find(abre, p + 1)) {
+            size_t q = svg.find(cierra, p);
+            leidos.push_back(svg.substr(p + abre.size(), q - p - abre.size()));
+        }
+        EXPECT_EQ(leidos, c.textos) << c.formula;
+        // The clip rectangle is a path too; the lines are the open ones.
+        EXPECT_EQ(cuenta_en(svg, "<path") - cuenta_en(svg, "Z Z\""), c.lineas) << c.formula << "\n" << svg;
+        EXPECT_EQ(cuenta_en(svg, "<ellipse"), 1u) << c.formula;
+    }
 }
 
 TEST_F(MatheqEntrada, ElVolcadoSeAnadeSoloConExito)
@@ -694,6 +707,11 @@ TEST_F(MatheqEntrada, EscalasYRecorteEnElMetafichero)
     EXPECT_NE(std::find(alturas.begin(), alturas.end(), -29), alturas.end());
     EXPECT_EQ(static_cast<i32>(lee32(b, 16)), 1000);  // right bound of what was drawn, clipped
     EXPECT_GE(static_cast<i32>(lee32(b, 8)), -1000);
+    std::string svg, motivo;
+    if (lector_emf_ausente().empty()) {
+        EXPECT_TRUE(svg_de_metafichero(mf, dir_, svg, motivo)) << motivo;
+        EXPECT_EQ(cuenta_en(svg, "<![CDATA[y]]>"), 60u);
+    }
     DeleteEnhMetaFile(mf);
 }
 
@@ -725,6 +743,12 @@ TEST(MatheqMetafichero, ContextoVacioYErrores)
     for (const auto& r : regs)
         if (r.tipo == 30 && static_cast<i32>(lee32(b, r.pos + 8)) == -10 && lee32(b, r.pos + 16) == 10) clip = true;
     EXPECT_TRUE(clip);
+    if (lector_emf_ausente().empty()) {
+        DirectorioPrueba dir;
+        std::string svg, motivo;
+        EXPECT_TRUE(svg_de_metafichero(mf, dir.ruta(), svg, motivo)) << motivo;
+        EXPECT_EQ(cuenta_en(svg, "<text"), 0u);
+    }
     DeleteEnhMetaFile(mf);
     EXPECT_EQ(dgrafwin_cierraEnhMetaFile(&dg), nullptr);
     EXPECT_EQ(DeleteEnhMetaFile(nullptr), 0);
