@@ -559,9 +559,21 @@ PLATAFORMA_API bool_t imagen_prepara_imagen_para_web(const imagen_t* imagen, ima
  * Coordinates are pixels at 96 dots per inch, x to the right, y downward; the
  * current transformation (offset and scale, with a save stack) is applied by
  * the context, so the records hold device coordinates and scaled fonts.
- * Text metrics are those of the stand-in fonts: every UTF-16 unit is half the
- * font height wide and a text is the font height high. NULL arguments are
- * reported ("(datgraf) != NULL", ...) and do nothing. */
+ * Text is measured as a Windows context measures it, from the face itself
+ * (found through fontconfig, read with FreeType; "Times New Roman" is taken as
+ * Liberation Serif, which has its advance widths): a text is as wide as the
+ * advances of its characters at the font's size, each rounded to the pixel,
+ * summed without kerning, and as high as the font's cell (the face's Windows
+ * ascent plus descent, each rounded to the pixel). The height a font is made
+ * with is its em height, not its cell: it comes from a point size (36 points,
+ * 48 pixels at 96 ppp), and Windows makes a font of a point size with that
+ * em (a negative LOGFONT height), so the cell is taller (53 pixels for Times
+ * New Roman at 48). A face name with no face found is measured with an
+ * estimate (every UTF-16 unit half the height wide, the height as the cell),
+ * said once per name through a developer warning (assert_aviso). The text
+ * records carry the face name, the em height and each character's measured
+ * advance, so a reader draws the text where it was laid out. NULL arguments
+ * are reported ("(datgraf) != NULL", ...) and do nothing. */
 typedef struct datgraf_t datgraf_t;
 typedef struct font_t font_t;
 /* An enhanced metafile, owned by the caller: free with DeleteEnhMetaFile. */
@@ -575,11 +587,12 @@ PLATAFORMA_API HENHMETAFILE dgrafwin_cierraEnhMetaFile(datgraf_t** datgraf);
 PLATAFORMA_API u32 datgraf_resolucion_ppp(const datgraf_t* datgraf);
 /* Points (1/72 inch) to pixels at ppp dots per inch, rounded to the nearest. */
 PLATAFORMA_API u32 cnvresol_convierte_puntos_a_pixels(u32 puntos, u32 ppp);
-/* new font of the context with that face name and height in pixels; free with datgraf_destruyeFont. */
+/* new font of the context with that face name (ANSI code page) and em height in pixels; free with
+ * datgraf_destruyeFont. */
 PLATAFORMA_API font_t* datgraf_creaFont(datgraf_t* datgraf, const char* nombre, u32 alto_pixels);
 /* Frees the font and clears *font. */
 PLATAFORMA_API void datgraf_destruyeFont(datgraf_t* datgraf, font_t** font);
-/* Extent of the text as drawn with the font (unscaled pixels). */
+/* Extent of the text as drawn with the font (unscaled pixels): the advances summed, the cell's height. */
 PLATAFORMA_API void datgraf_tamanyoTextoConFontW(datgraf_t* datgraf, const font_t* font, const char16_t* texto,
                                                  u32* ancho, u32* alto);
 /* Draws the text with its box's top-left corner at (x, y) of the current transformation. */
@@ -601,7 +614,8 @@ PLATAFORMA_API void datgraf_dibujaLinea(datgraf_t* datgraf, i32 x1, i32 y1, i32 
 PLATAFORMA_API void datgraf_dibujaCirculo(datgraf_t* datgraf, i32 x, i32 y, i32 radio, bool_t relleno);
 /* The metafile's bytes: copies up to tam bytes into buffer_opc (NULL: none) and gives the whole size. */
 PLATAFORMA_API u32 GetEnhMetaFileBits(HENHMETAFILE metafile, u32 tam, u8* buffer_opc);
-/* Writes the metafile to a .emf file (UTF-16 path): CIERTO when written whole. */
+/* Writes the metafile to a .emf file (UTF-16 path), replacing it: the bytes go to a new file beside it,
+ * renamed over it once closed. CIERTO when written whole; FALSO leaves the old file as it was. */
 PLATAFORMA_API bool_t dgrafwin_grabaEnhMetaFile_u(HENHMETAFILE metafile, const char16_t* ruta);
 /* Frees the metafile: 1; NULL: 0. */
 PLATAFORMA_API i32 DeleteEnhMetaFile(HENHMETAFILE metafile);
