@@ -1,12 +1,18 @@
 // Formulas typeset into enhanced metafiles: a fraction, a root with an index,
 // a sum with limits and Greek letters, each written to OUT_DIR as a .emf file
 // and, when emf2svg-conv (Debian emf2svg) is installed, converted beside it to
-// .svg, which any browser shows.
+// .svg, which any browser shows. ("nroot" has no layout kind of its own: the
+// typesetter reports it as such and sets degree, sign and radicand side by side.)
 //
 // usage: matheq_ejemplo DATA_DIR OUT_DIR (DATA_DIR is not used)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "matheq.h"
 #include "ravostr.h"
@@ -26,9 +32,27 @@ const Formula kFormulas[] = {
     {"griegas", "%alpha + %beta = %gamma times %pi"},
 };
 
+// Runs the program found on PATH with its arguments, no shell between, its
+// output discarded: true when it exits with 0.
+bool ejecuta(std::vector<const char*> argumentos)
+{
+    argumentos.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argumentos[0], &acciones, nullptr,
+                                const_cast<char* const*>(argumentos.data()), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (rc != 0)
+        return false;
+    int estado = 0;
+    return waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
 bool hay_conversor()
 {
-    return std::system("command -v emf2svg-conv >/dev/null 2>&1") == 0;
+    return ejecuta({"emf2svg-conv", "--version"});
 }
 
 std::u16string a_utf16(const std::string& s)
@@ -63,8 +87,7 @@ int main(int argc, char** argv)
         }
         if (convierte) {
             const std::string svg = salida + "/" + f.nombre + ".svg";
-            const std::string orden = "emf2svg-conv -i '" + emf + "' -o '" + svg + "'";
-            const bool ok = std::system(orden.c_str()) == 0;
+            const bool ok = ejecuta({"emf2svg-conv", "-i", emf.c_str(), "-o", svg.c_str()});
             std::printf("          %s%s\n", svg.c_str(), ok ? "" : " NOT CONVERTED");
             fallos += ok ? 0 : 1;
         }

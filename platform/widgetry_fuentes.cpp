@@ -149,8 +149,8 @@ const Cara* cara_de(const std::string& nombre)
     std::unique_ptr<Cara> c;
     if (busca_fichero(nombre, fichero, indice)) c = lee_cara(fichero, indice);
     if (c == nullptr) {
-        std::u16string aviso = u"widgetry: no font face for \"" + ravoio_int::utf16_de_utf8(nombre) +
-                               u"\"; text widths are estimated (half the height per character)";
+        std::u16string aviso = u"widgetry: cara de letra no encontrada, anchos de texto estimados: \"" +
+                               ravoio_int::utf16_de_utf8(nombre) + u"\"";
         assert_aviso(aviso.c_str());
     }
     return caras.emplace(nombre, std::move(c)).first->second.get();
