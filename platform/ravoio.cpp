@@ -101,6 +101,8 @@ bool escribe_reemplazando(const std::string& destino, const void* datos, size_t 
         ok = w > 0;
         hecho += w > 0 ? static_cast<size_t>(w) : 0;
     }
+    // The old file is replaced only by a new one known to be complete on disk.
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporal.c_str(), destino.c_str()) == 0;
     if (!ok)
