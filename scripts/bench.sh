@@ -51,6 +51,7 @@ PARES = [
     ("BM_Vencimiento_rkfecha", "BM_Vencimiento_date"),
     ("BM_RegistroNuevo_ravomem", "BM_RegistroNuevo_malloc"),
     ("BM_Wideconv_1252_a_UTF16", "BM_Iconv_1252_a_UTF16"),
+    ("BM_Matheq_Caras", "BM_Matheq_Estimada"),
 ]
 
 
