@@ -968,12 +968,26 @@ void al_cambiar_plazo(evento_t*, void* dato)
     *plazo_tiempo = *plazo_tiempo_ptr;
 }
 
-// Another unit chosen: its editor comes to the front.
+// Another unit chosen: its editor comes to the front, and the caller's
+// deadline takes the value that editor shows, since the unit variable
+// already follows the box and a deadline kept in the old unit would be a
+// value the user never saw.
 void al_elegir_unidad(evento_t* evento, void* dato)
 {
-    auto* panel_valores = static_cast<panel_t*>(ravospy_parametro_puntero(static_cast<bloque_parametros*>(dato), 0));
+    auto* bloque = static_cast<bloque_parametros*>(dato);
+    auto* panel_valores = static_cast<panel_t*>(ravospy_parametro_puntero(bloque, 0));
+    auto* plazo_tiempo = static_cast<u32*>(ravospy_parametro_puntero(bloque, 1));
     cajasel_t* caja = cajasel_getCajaSeleccion(evtitsel_getComponente(evento));
-    dispcapa_muestraCapa(panel_valores, cajasel_getValorSeleccionadoNoCorrelativo(caja));
+    const u32 unidad = cajasel_getValorSeleccionadoNoCorrelativo(caja);
+    dispcapa_muestraCapa(panel_valores, unidad);
+    if (!RV_COMPRUEBA_TEXTO(plazo_tiempo != nullptr, "(plazo_tiempo) != NULL"))
+        return;
+    if (unidad >= panel_numComponentes(panel_valores))
+        return;
+    comp_t* editor = panel_getComponente(panel_valores, unidad);
+    const auto* valor = static_cast<const u32*>(comp_getDato(editor, "unsigned long *"));
+    if (valor != nullptr)
+        *plazo_tiempo = *valor;
 }
 
 comp_t* crea_editor_plazo(u32 unidad, u32* plazo_tiempo, u32 unidad_plazo_tiempo, const char16_t* texto_editor,
@@ -983,7 +997,11 @@ comp_t* crea_editor_plazo(u32 unidad, u32* plazo_tiempo, u32 unidad_plazo_tiempo
     double bajo = convierte(minimo, unidad_minimo, unidad);
     if (bajo < 1.0)
         bajo = 1.0;
-    const double alto = convierte(maximo, unidad_maximo, unidad);
+    double alto = convierte(maximo, unidad_maximo, unidad);
+    // A small maximum in a coarser unit (10 days in months) would fall below
+    // the raised minimum and leave an empty range that refuses every entry.
+    if (alto < bajo)
+        alto = bajo;
     auto* bloque = static_cast<u32*>(ravospy_nousar_malloc(sizeof(u32)));
     *bloque = trunca(bajo > valor ? bajo : valor > alto ? alto : valor);
     comp_t* editor = nousar_editulon_crea_u(NOMBRES_EDITORES_PLAZO[unidad], bloque, trunca(bajo), trunca(alto), 1,
@@ -1026,8 +1044,9 @@ PanelesPlazo crea_paneles_plazo(u32* plazo_tiempo, u32* unidad_plazo_tiempo, con
     comp_t* caja = nousar_cajasel_creaULongNoCorrelativo("unidad_plazo_tiempo", unidad_plazo_tiempo);
     for (u32 u = 0; u < NUM_UNIDADES_PLAZO; ++u)
         cajasel_anadeNoCorrelativo_u(cajasel_getCajaSeleccion(caja), u, nousar_msglocal_original_u(NOMBRES_UNIDADES[u]));
-    comp_anadeReceptorSeleccion(caja, rcpitsel_creaConDato(al_elegir_unidad, ravospy_parametro(1, 8, valores),
-                                                           EVENTO_OPCION_ELEGIDA));
+    comp_anadeReceptorSeleccion(
+        caja, rcpitsel_creaConDato(al_elegir_unidad, ravospy_parametro(2, 8, valores, 8, plazo_tiempo),
+                                   EVENTO_OPCION_ELEGIDA));
     panel_t* panel_unidad = panel_creaConDisposicion("unidad_plazo_tiempo", dispcaja_creaCajaHorizontal());
     panel_anade(panel_unidad, caja);
     panel_alinear(panel_unidad, 6, 7);

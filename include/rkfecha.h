@@ -208,10 +208,12 @@ TOLVANO2_API char16_t* rkfecha_cadena_duracion_plazo_tiempo(u32 plazo_tiempo, u3
 /* new panel "plazo_tiempo" (border layout) editing the caller's deadline and
  * unit: in the main part the layered panel "plazo_tiempo_valores" with one
  * whole-number editor per unit (layers 0..3, each starting at the deadline
- * converted to its unit and held within the converted limits, never below 1),
- * at position 3 the panel "unidad_plazo_tiempo" with the unit box. An editor
- * writes the deadline, in its unit, when the user changes it; the box writes
- * the unit. A NULL variable is reported and gives NULL. */
+ * converted to its unit and held within the converted limits, never below 1;
+ * a maximum below that is raised to it), at position 3 the panel
+ * "unidad_plazo_tiempo" with the unit box. An editor writes the deadline, in
+ * its unit, when the user changes it; the box writes the unit, and the
+ * deadline takes the value of the editor it brings to the front. A NULL
+ * variable is reported and gives NULL. */
 TOLVANO2_API panel_t* rkfecha_panel_edicion_plazo_de_tiempo(u32* plazo_tiempo, u32* unidad_plazo_tiempo,
                                                             const char16_t* texto_editor, u32 minimo,
                                                             u32 unidad_minimo, u32 maximo, u32 unidad_maximo);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "captura.h"
+#include "conductor_prueba.h"
 #include "ravomem.h"
 #include "ravomsgs.h"
 #include "ravostr.h"
@@ -365,9 +366,13 @@ TEST_F(PanelPlazo, MinimoCeroYValorFueraDeLimites)
         // Above the maximum: held to it, in every unit.
         {5, RKFECHA_PLAZO_ANYOS, 1, RKFECHA_PLAZO_MESES, 2, RKFECHA_PLAZO_ANYOS,
          {{730, 30, 730}, {104, 4, 104}, {24, 1, 24}, {2, 1, 2}}},
-        // Below the minimum: raised to it.
+        // Below the minimum: raised to it; 10 months in years (0.83) is below the
+        // raised minimum of 1, so the maximum is raised with it.
         {1, RKFECHA_PLAZO_DIAS, 2, RKFECHA_PLAZO_SEMANAS, 10, RKFECHA_PLAZO_MESES,
-         {{14, 14, 300}, {2, 2, 40}, {1, 1, 10}, {1, 1, 0}}},
+         {{14, 14, 300}, {2, 2, 40}, {1, 1, 10}, {1, 1, 1}}},
+        // A maximum of 10 days leaves weeks, months and years the one value 1.
+        {5, RKFECHA_PLAZO_DIAS, 1, RKFECHA_PLAZO_DIAS, 10, RKFECHA_PLAZO_DIAS,
+         {{5, 1, 10}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},
         // Converted limits beyond 32 bits are held to the largest count.
         {3, RKFECHA_PLAZO_ANYOS, 1, RKFECHA_PLAZO_DIAS, 4294967295u, RKFECHA_PLAZO_ANYOS,
          {{1095, 1, 4294967295u}, {156, 1, 4294967295u}, {36, 1, 4294967295u}, {3, 1, 4294967295u}}},
@@ -380,6 +385,11 @@ TEST_F(PanelPlazo, MinimoCeroYValorFueraDeLimites)
         for (u32 u = 0; u < 4; ++u)
             EXPECT_TRUE(tiene_rango(editor_de(panel, u), c.rangos[u])) << "deadline " << c.plazo << ", unit " << u;
         EXPECT_EQ(dispcapa_capaVisible(valores), c.unidad);
+        // Every editor takes the values of its range: none is left refusing every entry.
+        for (u32 u = 0; u < 4; ++u) {
+            EXPECT_EQ(editulon_introduce(editor_de(panel, u), c.rangos[u].minimo), CIERTO) << "unit " << u;
+            EXPECT_EQ(editulon_introduce(editor_de(panel, u), c.rangos[u].maximo), CIERTO) << "unit " << u;
+        }
         panel_destruye(&panel);
     }
     EXPECT_TRUE(captura.vacia()) << captura.resumen();
@@ -388,11 +398,12 @@ TEST_F(PanelPlazo, MinimoCeroYValorFueraDeLimites)
 TEST_F(PanelPlazo, EditorEscribeSuUnidadYCajaCambiaDeCapa)
 {
     crea(1, RKFECHA_PLAZO_DIAS, 2, RKFECHA_PLAZO_ANYOS);
-    // Choosing weeks shows their editor; the deadline stays until that editor changes.
+    // Choosing weeks shows their editor, and the deadline becomes what it shows
+    // (10 days as 1 week), so the deadline and its unit always agree.
     EXPECT_EQ(cajasel_selecciona(caja, RKFECHA_PLAZO_SEMANAS), CIERTO);
     EXPECT_EQ(unidad, RKFECHA_PLAZO_SEMANAS);
     EXPECT_EQ(dispcapa_capaVisible(valores), RKFECHA_PLAZO_SEMANAS);
-    EXPECT_EQ(plazo, 10u);
+    EXPECT_EQ(plazo, 1u);
 
     EXPECT_EQ(editulon_introduce(editor_de(panel, RKFECHA_PLAZO_SEMANAS), 3), CIERTO);
     EXPECT_EQ(plazo, 3u);
@@ -401,13 +412,42 @@ TEST_F(PanelPlazo, EditorEscribeSuUnidadYCajaCambiaDeCapa)
 
     EXPECT_EQ(cajasel_selecciona(caja, RKFECHA_PLAZO_ANYOS), CIERTO);
     EXPECT_EQ(dispcapa_capaVisible(valores), RKFECHA_PLAZO_ANYOS);
+    EXPECT_EQ(plazo, 1u);
     EXPECT_EQ(editulon_introduce(editor_de(panel, RKFECHA_PLAZO_ANYOS), 2), CIERTO);
     EXPECT_EQ(plazo, 2u);
     EXPECT_EQ(unidad, RKFECHA_PLAZO_ANYOS);
 
+    // Back to weeks: the 3 typed there, not the 2 years.
+    EXPECT_EQ(cajasel_selecciona(caja, RKFECHA_PLAZO_SEMANAS), CIERTO);
+    EXPECT_EQ(plazo, 3u);
+    EXPECT_EQ(cajasel_selecciona(caja, RKFECHA_PLAZO_ANYOS), CIERTO);
+    EXPECT_EQ(plazo, 2u);
+
     EXPECT_EQ(cajasel_selecciona(caja, 4), FALSO);  // no such option
     EXPECT_EQ(unidad, RKFECHA_PLAZO_ANYOS);
     EXPECT_EQ(dispcapa_capaVisible(valores), RKFECHA_PLAZO_ANYOS);
+}
+
+// Through a dialog, as a caller uses it: days switched to weeks and accepted
+// hand back the weeks the user saw, not the days in unit weeks.
+TEST(PanelPlazoEnDialogo, CambiarDeUnidadYAceptar)
+{
+    CapturaInformes captura;
+    u32 plazo = 10, unidad = RKFECHA_PLAZO_DIAS;
+    panel_t* panel = rkfecha_panel_edicion_plazo_de_tiempo(&plazo, &unidad, u"Plazo", 1, RKFECHA_PLAZO_DIAS, 2,
+                                                           RKFECHA_PLAZO_ANYOS);
+    ConductorPrueba conductor({[](dialogo_t* d) {
+        panel_t* panel_unidad = comp_comoPanel(dialogo_buscaComponente(d, "unidad_plazo_tiempo"));
+        ASSERT_NE(panel_unidad, nullptr);
+        cajasel_t* caja = cajasel_getCajaSeleccion(panel_buscaComponente(panel_unidad, "unidad_plazo_tiempo"));
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(cajasel_selecciona(caja, RKFECHA_PLAZO_SEMANAS), CIERTO);
+        comp_lanzaAccion(dialogo_buscaComponente(d, "aceptar"));
+    }});
+    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("plazo", nullptr, u"Plazo", panel), 1);
+    EXPECT_EQ(unidad, RKFECHA_PLAZO_SEMANAS);
+    EXPECT_EQ(plazo, 1u);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
 }
 
 TEST(PanelPlazoGrid, DosCeldasVecinas)
