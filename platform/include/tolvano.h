@@ -516,13 +516,16 @@ PLATAFORMA_API void msg_olvida_avisos_guardados(void);
 
 /* ==== Console (consola_): line input with a time-out: tolvano_consola.cpp ====
  * The console of the C runtime: its input is standard input read byte by
- * byte without a buffer of its own, so poll tells exactly whether a typed
- * line waits; its output is standard output. Tests may put other
+ * byte without a buffer of its own, so poll tells exactly whether typed
+ * input waits; its output is standard output. Tests may put other
  * descriptors (a pipe) and another clock in their place. */
 
 /* CIERTO when typed input waits to be read, waiting up to espera_ms
- * milliseconds for it (0: just a look). At the end of the input nothing
- * will ever come: FALSO after the whole wait. */
+ * milliseconds for it (0: just a look). At a terminal a key counts without
+ * Enter: for the look the terminal leaves its line mode, and gets it back
+ * afterwards (also on SIGINT, SIGTERM, SIGHUP, SIGQUIT and at exit); the
+ * keys taken in come first in the next line read. At the end of the input
+ * nothing will ever come: FALSO after the whole wait. */
 PLATAFORMA_API bool_t consola_hay_tecla(i32 espera_ms);
 /* Reads one line: at most tam - 1 bytes of it into buffer with a terminating
  * 0; the rest of a longer line and the line end (LF, or CR LF) are read and

@@ -2,17 +2,25 @@
 // long lines, the end of the input, wrong arguments, and the timed read with
 // its default answer. The console is a pair of pipes and the clock a test
 // clock that moves one second on every reading, so the wait is counted in
-// readings of the clock, never timed.
+// readings of the clock, never timed; at the end, the console is a
+// pseudo-terminal and the test types at it as a person does.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "captura.h"
 #include "ravoesc.h"
+#include "terminal_prueba.h"
 #include "tolvano.h"
 
 namespace {
@@ -275,6 +283,93 @@ TEST_F(Consola, ArgumentosErroneosConTiempo)
         EXPECT_EQ(captura.cuenta("tam_buffer > 0"), 1u) << captura.resumen();
         EXPECT_EQ(reloj_.lecturas, 0);
         EXPECT_EQ(eco(), "");  // nothing waited, nothing echoed
+    }
+}
+
+// ---- At a terminal ----
+
+// The clocks of the child: one second per reading, or stopped for good.
+i64 reloj_un_segundo_por_lectura()
+{
+    static i64 segundos = 1000;
+    return segundos++;
+}
+i64 reloj_parado()
+{
+    return 1000;
+}
+
+// The child: with that clock, a read with a time-out of 5 seconds at the
+// terminal, and what it got handed back.
+std::function<int(int)> lee_con_tiempo(i64 (*reloj)(void))
+{
+    return [reloj](int fd_resultado) {
+        consola_pon_reloj(reloj);
+        char buffer[32];
+        esc_getsConTiempo(buffer, sizeof buffer, 5, "defecto");
+        ::dprintf(fd_resultado, "%s", buffer);
+        return 0;
+    };
+}
+
+constexpr auto EN_TERMINAL = TerminalPrueba::Estandar::EN_TERMINAL;
+
+TEST(ConsolaEnTerminal, UnaTeclaSinIntroPasaALaLecturaDeLaLinea)
+{
+    TerminalPrueba terminal(lee_con_tiempo(reloj_un_segundo_por_lectura), EN_TERMINAL);
+    ASSERT_TRUE(terminal.arrancado());
+    terminal.teclea("ab");
+    // By the child's clock the wait lasts a few looks; keys left unseen would
+    // give the default and its echo well within this.
+    terminal.espera("defecto", nullptr, 1000);
+    terminal.teclea("c\r");
+    int estado = 0;
+    EXPECT_EQ(terminal.termina(&estado), "abc") << terminal.salida();
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(terminal.salida().find("defecto"), std::string::npos) << terminal.salida();
+    EXPECT_TRUE(terminal.en_modo_linea());
+}
+
+TEST(ConsolaEnTerminal, SinTeclaLaRespuestaPorDefectoYElModoLinea)
+{
+    TerminalPrueba terminal(lee_con_tiempo(reloj_un_segundo_por_lectura), EN_TERMINAL);
+    ASSERT_TRUE(terminal.arrancado());
+    int estado = 0;
+    EXPECT_EQ(terminal.termina(&estado), "defecto");
+    EXPECT_TRUE(terminal.espera("defecto\r\n")) << terminal.salida();
+    EXPECT_TRUE(terminal.en_modo_linea());
+}
+
+// Ctrl-C at the keyboard, or a signal from elsewhere, while the terminal waits
+// for a key: the process ends as the signal says, and the terminal is left in
+// its line mode.
+TEST(ConsolaEnTerminal, UnaSenalDuranteLaEsperaDevuelveElModoLinea)
+{
+    struct Caso {
+        const char* que;
+        int senal;
+        bool tecleada;
+    };
+    for (const Caso& c : {Caso{"Ctrl-C", SIGINT, true}, Caso{"SIGTERM", SIGTERM, false}}) {
+        SCOPED_TRACE(c.que);
+        TerminalPrueba terminal(lee_con_tiempo(reloj_parado), EN_TERMINAL);
+        ASSERT_TRUE(terminal.arrancado());
+        bool en_modo_tecla = false;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!en_modo_tecla && std::chrono::steady_clock::now() < limite) {
+            en_modo_tecla = !terminal.en_modo_linea();
+            if (!en_modo_tecla)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(en_modo_tecla) << "the wait never left the line mode";
+        if (c.tecleada)
+            terminal.teclea("\x03");
+        else
+            ::kill(terminal.pid(), c.senal);
+        int estado = 0;
+        EXPECT_EQ(terminal.termina(&estado), "");
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == c.senal) << estado;
+        EXPECT_TRUE(terminal.en_modo_linea());
     }
 }
 
