@@ -1,6 +1,4 @@
 // Component library: dialogs, how they open and close, and the launchers over them.
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -333,7 +331,7 @@ dialogo_cierre_t dialogo_abrir(dialogo_t* dialogo)
     dialogo->cierre = DIALOGO_ABIERTO;
     if (g_conductor != nullptr)
         g_conductor(dialogo, g_dato_conductor);
-    else if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+    else
         conductor_terminal(dialogo, nullptr);
     cierra_sin_eleccion(dialogo);
     return dialogo->cierre;

@@ -175,7 +175,11 @@ void recorre_dialogo(dialogo_t* d, F&& f)
 // The terminal driver (widgetry_terminal.cpp): it shows the open dialog on the given streams and
 // takes one command a line until the dialog closes or the input ends.
 void conduce_terminal(dialogo_t* dialogo, std::istream& entrada, std::ostream& salida);
-// The same over the process's console: the driver of a dialog when the caller set none.
+// The same over the process's controlling terminal (/dev/tty), whatever the standard streams are;
+// false, with nothing done, when the process has none.
+bool conduce_en_terminal(dialogo_t* dialogo);
+// The driver of a dialog when the caller set none: the controlling terminal, or, without one, a line
+// on standard error naming the dialog, which then closes as cancelled.
 void conductor_terminal(dialogo_t* d, void*);
 
 // Images (widgetry_imagenes.cpp): one over the given bytes, which it takes.

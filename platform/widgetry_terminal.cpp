@@ -1,8 +1,15 @@
 // Component library: the terminal driver, which stands for the user over a console: it shows the open dialog
 // with its components numbered and takes one command a line (the language is at conductor_terminal, below).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,10 +145,99 @@ void widgetry_int::conduce_terminal(dialogo_t* d, std::istream& entrada, std::os
     }
 }
 
+namespace {
+
+// Reads and writes straight on a descriptor. What is written waits until the
+// next read (so the whole dialog shows before the answer is awaited) or the
+// end; a read takes what the terminal hands over, one typed line at a time.
+class BufferTerminal : public std::streambuf {
+public:
+    explicit BufferTerminal(int fd) : fd_(fd) { setg(entrada_, entrada_, entrada_); }
+    ~BufferTerminal() override { vacia(); }
+    BufferTerminal(const BufferTerminal&) = delete;
+    BufferTerminal& operator=(const BufferTerminal&) = delete;
+
+protected:
+    int_type underflow() override
+    {
+        vacia();
+        ssize_t n;
+        do
+            n = ::read(fd_, entrada_, sizeof entrada_);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return traits_type::eof();
+        setg(entrada_, entrada_, entrada_ + n);
+        return traits_type::to_int_type(entrada_[0]);
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            salida_.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        salida_.append(s, static_cast<size_t>(n));
+        return n;
+    }
+    int sync() override { return vacia() ? 0 : -1; }
+
+private:
+    bool vacia()
+    {
+        size_t hecho = 0;
+        while (hecho < salida_.size()) {
+            const ssize_t n = ::write(fd_, salida_.data() + hecho, salida_.size() - hecho);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            hecho += static_cast<size_t>(n);
+        }
+        const bool todo = hecho == salida_.size();
+        salida_.clear();
+        return todo;
+    }
+
+    int fd_;
+    char entrada_[512];
+    std::string salida_;
+};
+
+// One line on standard error, where the notices go, so that a program run
+// without a terminal (redirected, scheduled) shows why it went on as it did.
+void avisa_sin_terminal(const dialogo_t* d)
+{
+    std::fprintf(stderr, "dialogo \"%s\" (%s): sin terminal, cerrado como cancelado\n",
+                 utf8_de_u16(d->titulo).c_str(), d->nombre.c_str());
+}
+
+}  // namespace
+
+bool widgetry_int::conduce_en_terminal(dialogo_t* d)
+{
+    // The controlling terminal, not the standard streams: a program whose
+    // output goes to a file, or whose input is a pipe, still has its user.
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    {
+        BufferTerminal buffer(fd);
+        std::istream entrada(&buffer);
+        std::ostream salida(&buffer);
+        conduce_terminal(d, entrada, salida);
+    }
+    ::close(fd);
+    return true;
+}
+
 // The terminal driver: numbered components, one command a line ("N" toggles
 // a check or presses a button, "N VALUE" sets a value or a text, "esc"
-// presses Escape); an empty line or the end of input cancels.
+// presses Escape); an empty line or the end of input cancels. Without a
+// terminal the dialog is left to close as cancelled, and standard error says so.
 void widgetry_int::conductor_terminal(dialogo_t* d, void*)
 {
-    widgetry_int::conduce_terminal(d, std::cin, std::cout);
+    if (!conduce_en_terminal(d))
+        avisa_sin_terminal(d);
 }

@@ -177,9 +177,11 @@ PLATAFORMA_API comp_t* evento_getComp(const evento_t* evento);
  * that its launcher gives it. dialogo_abrir hands the open dialog to the
  * current driver and returns when the dialog is closed: a scripted driver
  * (tests install one with dialogo_pon_conductor: it finds components by name,
- * sets their values as the user would, presses buttons), the terminal driver
- * when standard input and output are a terminal, and with neither the dialog
- * closes as cancelled. A dialog the driver leaves open closes as cancelled.
+ * sets their values as the user would, presses buttons), else the terminal
+ * driver on the process's controlling terminal (/dev/tty, whatever standard
+ * input and output are), and with neither the dialog closes as cancelled and
+ * one line on standard error names it. A dialog the driver leaves open closes
+ * as cancelled.
  * Components bound to a caller variable read it when made and write it
  * whenever the user changes the value; text editors write the caller's text
  * only when the dialog is accepted. Texts are copied. */

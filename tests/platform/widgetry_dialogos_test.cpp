@@ -2,8 +2,10 @@
 // bound values and the drivers that stand for the user.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -174,12 +176,36 @@ TEST(DialogosWidgetry, TheTerminalDriverTakesOnlyWholeNumbersOfTheRightKind)
     }
 }
 
-TEST(DialogosWidgetry, WithoutDriverOrTerminalDialogsCloseAsCancelled)
+// Without a driver and without a controlling terminal (a child in a session
+// of its own, as a scheduled program is), whatever its standard streams: the
+// dialog closes as cancelled and standard error says which and why.
+TEST(DialogosWidgetry, WithoutDriverOrTerminalDialogsCloseAsCancelledAndSaySo)
 {
-    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
-        GTEST_SKIP() << "run at a terminal: the terminal driver would ask";
-    u16 v = 0;
-    EXPECT_EQ(dlgokcan_lanzaDialogoAceptado_u("n", nullptr, u"T", panel_con_check(&v)), 0);
+    int error[2];
+    ASSERT_EQ(::pipe(error), 0);
+    std::fflush(nullptr);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        ::alarm(10);  // a dialog that waited for somebody would fail, not hang
+        if (::setsid() < 0 || ::dup2(error[1], STDERR_FILENO) < 0)
+            ::_exit(120);
+        u16 v = 0;
+        const u16 aceptado = dlgokcan_lanzaDialogoAceptado_u("Dialogo con un solo check", nullptr, u"Título",
+                                                             panel_con_check(&v));
+        std::fflush(stderr);
+        ::_exit(aceptado == 0 ? 0 : 1);
+    }
+    ::close(error[1]);
+    std::string dicho;
+    char b[256];
+    for (ssize_t n; (n = ::read(error[0], b, sizeof b)) > 0;)
+        dicho.append(b, static_cast<size_t>(n));
+    ::close(error[0]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(dicho, "dialogo \"Título\" (Dialogo con un solo check): sin terminal, cerrado como cancelado\n");
 }
 
 TEST(DialogosWidgetry, BadHandlesAreReportedAndNothingLeaks)
