@@ -21,7 +21,9 @@ RV_EXTERN_C_BEGIN
 TOLVANO2_API void esc_gets(char* buffer, u16 tam_buffer);
 /* Waits segundosDeEspera whole seconds of the clock (at least 5) for a key:
  * a key switches to esc_gets, which then waits for the line end without a
- * limit; otherwise the default answer goes into the buffer (cut to
+ * limit (at a terminal a key counts as soon as it is pressed, without Enter,
+ * and starts the line; from a pipe, a line that comes within the wait is
+ * read, and the end of the input counts as no key); otherwise the default answer goes into the buffer (cut to
  * tam_buffer - 1 characters; a longer one is reported, "longitud <
  * tam_buffer") and is written on the console followed by a line end. */
 TOLVANO2_API void esc_getsConTiempo(char* buffer, u16 tam_buffer, i32 segundosDeEspera,
