@@ -294,28 +294,10 @@ bool escribe_avisos(const std::string& ruta, const std::map<std::string, u16>& p
     const size_t barra = ruta.find_last_of('/');
     if (barra == std::string::npos || !crea_dir(ruta.substr(0, barra)))
         return false;
-    std::string plantilla = ruta + ".XXXXXX";
-    const int fd = ::mkstemp(plantilla.data());
-    if (fd < 0)
-        return false;
     std::string texto;
     for (const auto& [clave, valor] : pares)
         texto += clave + "=" + std::to_string(valor) + "\n";
-    bool bien = true;
-    for (size_t hecho = 0; bien && hecho < texto.size();) {
-        const ssize_t n = ::write(fd, texto.data() + hecho, texto.size() - hecho);
-        if (n < 0 && errno == EINTR)
-            continue;
-        bien = n > 0;
-        hecho += bien ? static_cast<size_t>(n) : 0;
-    }
-    bien = ::fsync(fd) == 0 && bien;
-    bien = ::close(fd) == 0 && bien;
-    if (!bien || ::rename(plantilla.c_str(), ruta.c_str()) != 0) {
-        ::unlink(plantilla.c_str());
-        return false;
-    }
-    return true;
+    return ravoio_int::escribe_reemplazando(ruta, texto.data(), texto.size());
 }
 
 }  // namespace
