@@ -309,6 +309,7 @@ struct LectorCuerpo {
     Marcado m;
     u32 i;
     PunteroConTipo agrupaciones_filas;
+    bool informa = true;    // FALSO: only finds the end, reporting nothing
     unsigned rejillas = 0;  // grids already made, by direction and start: a repeated one would only double them
     u32 rotulos = 0;        // labels put so far
     std::unordered_set<u64> ocupadas;  // cell and line of each of them
@@ -322,12 +323,18 @@ struct LectorCuerpo {
         return true;
     }
 
+    bool verifica(bool condicion, const char* texto, int linea)
+    {
+        return informa ? comprueba(condicion, texto, linea) : condicion;
+    }
+#define VERIFICA(condicion, texto) verifica((condicion), (texto), __LINE__)
+
     // CIERTO when k argument strings follow; otherwise the reading stops at the end.
     bool hay_argumentos(u32 k)
     {
         if (static_cast<u64>(i) + k <= m.num)
             return true;
-        error_interno("i<num_cadenas_sin_formato", ETIQUETA_MODULO, __LINE__, 0);
+        VERIFICA(false, "i<num_cadenas_sin_formato");
         i = m.num;
         return false;
     }
@@ -562,13 +569,13 @@ struct LectorCuerpo {
         }
         const char* s = m.cad(j);
         size_t n = std::strlen(s);
-        COMPRUEBA(n == 3, "long_cadena == 3");
+        VERIFICA(n == 3, "long_cadena == 3");
         if (n < 3) {
             i = j + 1;
             return;
         }
-        COMPRUEBA(s[1] == 'F', "cadena[1] == 'F'");
-        COMPRUEBA(s[2] == 'U', "cadena[2] == 'U'");
+        VERIFICA(s[1] == 'F', "cadena[1] == 'F'");
+        VERIFICA(s[2] == 'U', "cadena[2] == 'U'");
         // A wrong closing string is taken as the title's end only when it is
         // an end string that does not end the table.
         i = (s[1] == 'F' && s[2] != 'T') ? j + 1 : j;
@@ -580,27 +587,29 @@ struct LectorCuerpo {
             const char* s = m.cad(i);
             size_t n = std::strlen(s);
             if (n == 0) {
-                COMPRUEBA(false, "long_cadena > 0");
-                informa_vacio(__LINE__);
+                if (informa) {
+                    COMPRUEBA(false, "long_cadena > 0");
+                    informa_vacio(__LINE__);
+                }
                 i = std::min<u64>(static_cast<u64>(i) + 2, m.num);
                 continue;
             }
             if (s[0] == ESC) {
-                COMPRUEBA(n == 3, "long_cadena == 3");
+                VERIFICA(n == 3, "long_cadena == 3");
                 if (n < 3) {
                     ++i;
                     continue;
                 }
                 if (s[1] == 'F') {
-                    COMPRUEBA(s[2] == 'T', "cadena[2] == 'T'");
+                    VERIFICA(s[2] == 'T', "cadena[2] == 'T'");
                     return true;
                 }
-                COMPRUEBA(s[1] == 'C', "cadena[1] == 'C'");
-                COMPRUEBA(s[2] == 'U', "cadena[2] == 'U'");
+                VERIFICA(s[1] == 'C', "cadena[1] == 'C'");
+                VERIFICA(s[2] == 'U', "cadena[2] == 'U'");
                 bloque_titulo();
                 continue;
             }
-            if (!COMPRUEBA(i + 1 < m.num, "i<num_cadenas_sin_formato")) {
+            if (!VERIFICA(i + 1 < m.num, "i<num_cadenas_sin_formato")) {
                 i = m.num;
                 break;
             }
@@ -610,6 +619,15 @@ struct LectorCuerpo {
         return false;
     }
 };
+#undef VERIFICA
+
+// Index of the string that ends the table whose body starts at i (the number
+// of strings when none does), found as the reader would find it.
+u32 fin_de_tabla(CADENA cadenas, u32 i)
+{
+    LectorCuerpo lector{nullptr, Marcado{cadenas, arr_NumElemsCADENA(cadenas)}, i, nullptr, false, 0, 0, {}};
+    return lector.lee() ? lector.i : lector.m.num;
+}
 
 // ---- Measuring ----
 
@@ -1249,6 +1267,12 @@ private:
     bool primera_fila_ = true;
 };
 
+// What the empty rows cost one partition.
+u64 coste_fila(u64 filas)
+{
+    return filas * 16;
+}
+
 void destruye_lineas_fila(void** p)
 {
     auto lineas = static_cast<CADENA>(*p);
@@ -1258,8 +1282,9 @@ void destruye_lineas_fila(void** p)
 
 // Characters the partitions may render at most: every partition with every
 // row line and border line at its own width, the title once; an empty row
-// costs each partition its slot (counted as a few characters). The blanks
-// that justify the lines within the paper are the caller's width, not the table's.
+// costs each partition its slot (counted as a few characters), and every cell
+// one, for the engine walks each. The blanks that justify the lines within
+// the paper are the caller's width, not the table's.
 u64 caracteres_maximos(const tabla_t* t, const std::vector<Particion>& particiones)
 {
     std::vector<bool> con_linea(static_cast<size_t>(t->total_filas) + 1, false);
@@ -1272,13 +1297,13 @@ u64 caracteres_maximos(const tabla_t* t, const std::vector<Particion>& particion
     for (u32 f = 0; f < t->total_filas; ++f)
         lineas += arr_GetULong(t->altura_filas, f) + (con_linea[f] ? 1 : 0);
     lineas += con_linea[t->total_filas] ? 1 : 0;
-    u64 total = 0;
+    u64 total = t->total;
     for (u32 i = 0, n = t->titulo != nullptr ? arr_NumElemsCADENA(t->titulo) : 0; i < n; ++i) {
         const char* s = arr_GetCADENA(t->titulo, i);
         total += 2 * ((s != nullptr ? std::strlen(s) : 0) + 1);
     }
     for (const Particion& p : particiones)
-        total += lineas * (static_cast<u64>(p.ancho) + 2) + static_cast<u64>(t->total_filas) * 16;
+        total += lineas * (static_cast<u64>(p.ancho) + 2) + coste_fila(t->total_filas);
     return total;
 }
 
@@ -1332,6 +1357,90 @@ u16 particiona_y_dibuja(tabla_t* t, u32 num_columnas, PunteroConTipo tabla_forma
     return 1;
 }
 
+// The header's justification and sizes.
+struct Tamanos {
+    u32 justif = 0;
+    u32 v[6] = {};
+    u64 filas = 0;     // total rows
+    u64 columnas = 0;  // total columns
+};
+
+// Cells and rows set aside for tables on this thread.
+thread_local u64 trabajo_reservado = 0;
+
+// Reads the header strings at *indice (*indice moves past them); FALSO, after
+// the report, when a size cannot be read or is refused.
+bool lee_tamanos(u32* indice, CADENA cadenas, Tamanos* tam)
+{
+    Marcado m{cadenas, arr_NumElemsCADENA(cadenas)};
+    u32 i = *indice;
+    if (!COMPRUEBA(i < m.num, "i<num_cadenas_sin_formato"))
+        return false;
+    tam->justif = lee_justificacion(m.cad(i++));
+    COMPRUEBA(tam->justif != RAVOLIST_PUNTO, "tabla->justif != RAVOLIST_PUNTO");
+    bool ok = true;
+    for (u32& x : tam->v) {
+        if (i >= m.num) {
+            COMPRUEBA(false, "i<num_cadenas_sin_formato");
+            ok = false;
+            break;
+        }
+        ok &= i_lee_numero(&i, cadenas, &x) != FALSO;
+    }
+    *indice = i;
+    if (!ok)
+        return false;
+    const u32* v = tam->v;
+    u64 tf = static_cast<u64>(v[0]) + v[1] + v[2];
+    u64 tc = static_cast<u64>(v[3]) + v[4] + v[5];
+    tam->filas = tf;
+    tam->columnas = tc;
+    return COMPRUEBA(tf <= FORMTABL_MAX_FILAS, "tabla->total_filas <= FORMTABL_MAX_FILAS") &&
+           COMPRUEBA(tc <= FORMTABL_MAX_COLUMNAS, "tabla->total_columnas <= FORMTABL_MAX_COLUMNAS") &&
+           COMPRUEBA(tf * tc <= FORMTABL_MAX_CELDAS, "tabla->total <= FORMTABL_MAX_CELDAS");
+}
+
+// new, empty table of those sizes.
+tabla_t* crea_tabla(const Tamanos& tam)
+{
+    auto* t = nuevo_registro<tabla_t>();
+    t->justif = tam.justif;
+    t->cabecera_filas = tam.v[0];
+    t->filas = tam.v[1];
+    t->pie_filas = tam.v[2];
+    t->cabecera_columnas = tam.v[3];
+    t->columnas = tam.v[4];
+    t->pie_columnas = tam.v[5];
+    t->total_filas = static_cast<u32>(tam.filas);
+    t->total_columnas = static_cast<u32>(tam.columnas);
+    t->total = static_cast<u32>(tam.filas * tam.columnas);
+    COMPRUEBA(t->total > 0, "tabla->total > 0");
+    trabajo_reservado += static_cast<u64>(t->total) + t->total_filas;
+    t->altura_filas = arr_CreaULong(t->total_filas);
+    t->ancho_columnas = arr_CreaULong(t->total_columnas);
+    t->celdas = arr_CreaPunteroConTipo(t->total);
+    t->recuadros = arr_CreaPunteroConTipo(0);
+    t->titulo = nullptr;
+    t->col_agrup = arr_CreaPunteroConTipo(0);
+    return t;
+}
+
+// Bytes of the markup from string desde to hasta, both included.
+u64 bytes_marcado(CADENA cadenas, u32 desde, u32 hasta)
+{
+    u64 bytes = 0;
+    for (u32 i = desde, n = arr_NumElemsCADENA(cadenas); i <= hasta && i < n; ++i) {
+        const char* s = arr_GetCADENA(cadenas, i);
+        bytes += (s != nullptr ? std::strlen(s) : 0) + 1;
+    }
+    return bytes;
+}
+
+u64 caracteres_permitidos(u64 bytes)
+{
+    return std::max<u64>(FORMTABL_MIN_CARACTERES, bytes * FORMTABL_CARACTERES_POR_BYTE);
+}
+
 }  // namespace
 
 // ---- Model queries ----
@@ -1380,55 +1489,18 @@ ArrayBOOL formtabl_columnas_vacias(tabla_t* t)
 
 tabla_t* formtabl_lee_cabecera(u32* indice, CADENA cadenas)
 {
-    Marcado m{cadenas, arr_NumElemsCADENA(cadenas)};
-    u32 i = *indice;
-    if (!COMPRUEBA(i < m.num, "i<num_cadenas_sin_formato"))
-        return nullptr;
-    u32 justif = lee_justificacion(m.cad(i++));
-    COMPRUEBA(justif != RAVOLIST_PUNTO, "tabla->justif != RAVOLIST_PUNTO");
-    u32 v[6] = {};
-    bool ok = true;
-    for (u32& x : v) {
-        if (i >= m.num) {
-            COMPRUEBA(false, "i<num_cadenas_sin_formato");
-            ok = false;
-            break;
-        }
-        ok &= i_lee_numero(&i, cadenas, &x) != FALSO;
-    }
-    *indice = i;
-    if (!ok)
-        return nullptr;
-    u64 tf = static_cast<u64>(v[0]) + v[1] + v[2];
-    u64 tc = static_cast<u64>(v[3]) + v[4] + v[5];
-    if (!COMPRUEBA(tf <= FORMTABL_MAX_FILAS, "tabla->total_filas <= FORMTABL_MAX_FILAS") ||
-        !COMPRUEBA(tc <= FORMTABL_MAX_COLUMNAS, "tabla->total_columnas <= FORMTABL_MAX_COLUMNAS") ||
-        !COMPRUEBA(tf * tc <= FORMTABL_MAX_CELDAS, "tabla->total <= FORMTABL_MAX_CELDAS"))
-        return nullptr;
-    auto* t = nuevo_registro<tabla_t>();
-    t->justif = justif;
-    t->cabecera_filas = v[0];
-    t->filas = v[1];
-    t->pie_filas = v[2];
-    t->cabecera_columnas = v[3];
-    t->columnas = v[4];
-    t->pie_columnas = v[5];
-    t->total_filas = static_cast<u32>(tf);
-    t->total_columnas = static_cast<u32>(tc);
-    t->total = static_cast<u32>(tf * tc);
-    COMPRUEBA(t->total > 0, "tabla->total > 0");
-    t->altura_filas = arr_CreaULong(t->total_filas);
-    t->ancho_columnas = arr_CreaULong(t->total_columnas);
-    t->celdas = arr_CreaPunteroConTipo(t->total);
-    t->recuadros = arr_CreaPunteroConTipo(0);
-    t->titulo = nullptr;
-    t->col_agrup = arr_CreaPunteroConTipo(0);
-    return t;
+    Tamanos tam;
+    return lee_tamanos(indice, cadenas, &tam) ? crea_tabla(tam) : nullptr;
+}
+
+u64 formtabl_trabajo_reservado(void)
+{
+    return trabajo_reservado;
 }
 
 bool_t formtabl_lee_cuerpo(tabla_t* tabla, u32* indice, CADENA cadenas, PunteroConTipo agrupacion_filas_opc)
 {
-    LectorCuerpo lector{tabla, Marcado{cadenas, arr_NumElemsCADENA(cadenas)}, *indice, agrupacion_filas_opc, 0, 0, {}};
+    LectorCuerpo lector{tabla, Marcado{cadenas, arr_NumElemsCADENA(cadenas)}, *indice, agrupacion_filas_opc, true, 0, 0, {}};
     bool encontrado = lector.lee();
     if (!COMPRUEBA(encontrado, "encontre_el_final"))
         lector.i = lector.m.num;
@@ -1480,16 +1552,22 @@ u16 formtabl_FormateaTabla(u32* indice, u32 num_columnas, CADENA cadenas_sin_for
     if (ancho != nullptr)
         COMPRUEBA(redim_al_ancho_de_la_tabla != 0, "redim_al_ancho_de_la_tabla");
     u32 comienzo = (*indice)++;
-    tabla_t* tabla = formtabl_lee_cabecera(indice, cadenas_sin_formatear);
+    Tamanos tam;
+    tabla_t* tabla = nullptr;
+    if (lee_tamanos(indice, cadenas_sin_formatear, &tam)) {
+        // What the sizes alone cost (one partition of empty rows and cells) is
+        // weighed before any of it is set aside: a few bytes may declare a
+        // million rows.
+        u32 fin = fin_de_tabla(cadenas_sin_formatear, *indice);
+        u64 permitidos = caracteres_permitidos(bytes_marcado(cadenas_sin_formatear, comienzo, fin));
+        if (COMPRUEBA(coste_fila(tam.filas) + tam.filas * tam.columnas <= permitidos,
+                      "caracteres_tabla <= FORMTABL_CARACTERES_POR_BYTE * bytes_marcado"))
+            tabla = crea_tabla(tam);
+    }
     formtabl_lee_cuerpo(tabla, indice, cadenas_sin_formatear, agrupacion_filas);
     u16 resultado = 0;
     if (tabla != nullptr && util && formtabl_mide(tabla, num_columnas, redim_al_ancho_de_la_tabla) != FALSO) {
-        u64 bytes = 0;
-        for (u32 i = comienzo, n = arr_NumElemsCADENA(cadenas_sin_formatear); i <= *indice && i < n; ++i) {
-            const char* s = arr_GetCADENA(cadenas_sin_formatear, i);
-            bytes += (s != nullptr ? std::strlen(s) : 0) + 1;
-        }
-        u64 permitidos = std::max<u64>(FORMTABL_MIN_CARACTERES, bytes * FORMTABL_CARACTERES_POR_BYTE);
+        u64 permitidos = caracteres_permitidos(bytes_marcado(cadenas_sin_formatear, comienzo, *indice));
         resultado =
             particiona_y_dibuja(tabla, num_columnas, tabla_formateada, redim_al_ancho_de_la_tabla, ancho, permitidos);
     }

@@ -152,6 +152,9 @@ bool_t formtabl_lee_cuerpo(tabla_t* tabla, u32* indice, CADENA cadenas, PunteroC
 bool_t formtabl_mide(tabla_t* tabla, u32 num_columnas, u16 redim);
 // Frees the table and sets *tabla to NULL.
 void formtabl_destruye_tabla(tabla_t** tabla);
+// Cells and rows set aside for tables on this thread so far: what the engine
+// spends on a table's declared sizes, whatever its markup holds.
+u64 formtabl_trabajo_reservado(void);
 
 // lent: cell (fila, columna), NULL when empty or outside the table.
 celda_t* formtabl_celda(const tabla_t* tabla, u32 fila, u32 columna);

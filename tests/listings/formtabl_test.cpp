@@ -401,6 +401,36 @@ TEST(ComandosTabla, ATableFarLargerThanItsMarkupIsRefused)
     EXPECT_TRUE(otra.vacia()) << otra.resumen();
 }
 
+TEST(ComandosTabla, DeclaredSizesBeyondTheBudgetAreRefusedBeforeAnythingIsSetAside)
+{
+    // A few bytes declaring a million rows, or four million empty cells: the
+    // engine must not spend on them what the markup does not hold.
+    const std::vector<Textos> casos = {
+        cabecera("I", 1048575, 1, 0, 0, 1, 0) + T("I", 0, 0, 0, "x"),
+        cabecera("I", 1, 62, 1, 0, 65535, 0) + T("I", 0, 0, 0, "x"),
+        cabecera("I", 70000, 1, 0, 0, 1, 0) + T("I", 0, 0, 0, "x") + Textos{"F", "0"},
+    };
+    for (const Textos& c : casos) {
+        CapturaInformes captura;
+        u64 antes = formtabl_trabajo_reservado();
+        Resultado r = formatea(c + Textos{F('T'), "despues"});
+        EXPECT_EQ(formtabl_trabajo_reservado(), antes) << c[1];
+        EXPECT_EQ(r.r, 0);
+        EXPECT_TRUE(r.partes.empty());
+        EXPECT_EQ(r.indice, c.size() + 2) << "left on ESC F T";
+        EXPECT_TRUE(captura.contiene("caracteres_tabla <= FORMTABL_CARACTERES_POR_BYTE * bytes_marcado"))
+            << captura.resumen();
+        EXPECT_EQ(captura.cuenta(), 1u) << captura.resumen();
+    }
+    // Within the budget the table is set aside and laid out.
+    CapturaInformes captura;
+    u64 antes = formtabl_trabajo_reservado();
+    Resultado r = formatea(cabecera("I", 1000, 1, 0, 0, 1, 0) + T("I", 0, 0, 0, "x") + Textos{F('T')});
+    EXPECT_EQ(formtabl_trabajo_reservado() - antes, 2002u);
+    EXPECT_EQ(r.r, 1);
+    EXPECT_TRUE(captura.vacia()) << captura.resumen();
+}
+
 TEST(ComandosTabla, GroupingTextsStopAtTheLabelBound)
 {
     // Each text over a grouping of every column puts a label in each of them.
