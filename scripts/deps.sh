@@ -8,6 +8,10 @@ packages=(cmake ninja-build g++ python3 binutils libgtest-dev libgmock-dev libbe
 if [ "${1:-}" = bench ]; then
   packages+=(libgsl-dev libhowardhinnant-date-dev)
 fi
+# The fuzz targets' compiler and libFuzzer: scripts/deps.sh fuzz
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
