@@ -219,6 +219,9 @@ void ficheros()
     guarda("texto", "lineas", Bytes("\x2a") + "primera linea\r\n42\r\nx\nultima");
     guarda("subred", "valores",
            "# servidores\r\nSERVIDOR_FECHAS=\\\\fechas\\hora\r\n  ERRORES_DESARROLLO=\\\\e\\\r\nUSUARIOS_KESTRUM=A,B\r\n");
+    // What a person types at the terminal driver's dialog: component numbers and values, then an empty line.
+    guarda("terminal", "guion", "1\n2 42\n3 2\n4 -1e3\n5 hola\n\n");
+    guarda("terminal", "numeros_malos", "2 4294967296\n4 1e999\n4 nan\nx1 5\n0 5\n3 9\n");
     guarda("codigos", "partida", "C\nS\nA\n001\nab");
     guarda("codigos", "padre", "CS\nCSA");
     // Amounts: the currency's index, then the double.
