@@ -6,7 +6,8 @@
 #   scripts/fuzz.sh --corpus         rewrite the seed corpora with the library's own writers
 #   scripts/fuzz.sh --list           the targets
 # Finds go to build/fuzz/hallazgos/TARGET/, new corpus units to build/fuzz/corpus/TARGET/.
-# FUZZ_CONSTRUIDO=1 skips the build (for several runs side by side after one build).
+# FUZZ_CONSTRUIDO=1 skips the build (for several runs side by side after one build);
+# FUZZ_OPCIONES adds libFuzzer flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$PWD
@@ -33,7 +34,7 @@ ejecuta() {
   [ -x "$bin/fuzz_$nombre" ] || { echo "no such target: $nombre" >&2; return 2; }
   mkdir -p "$semillas" "$trabajo" "$hallazgos" "$tmp"
   chmod 700 "$tmp"
-  local opciones=(-timeout=5 -rss_limit_mb=2048 -artifact_prefix="$hallazgos")
+  local opciones=(-timeout=5 -rss_limit_mb=2048 -artifact_prefix="$hallazgos" ${FUZZ_OPCIONES:-})
   if [ "$segundos" -eq 0 ]; then
     opciones+=(-runs=0)
   else
@@ -70,7 +71,7 @@ case "${1:-}" in
     objetivos
     ;;
   "" | -*)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
   *)
