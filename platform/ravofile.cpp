@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,31 @@ bool mismo_fichero(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
+// The process's umask, read without changing it (umask() would, for a moment,
+// for every thread); the common 022 when /proc cannot tell.
+mode_t mascara_del_proceso()
+{
+    std::ifstream f("/proc/self/status");
+    std::string linea;
+    while (std::getline(f, linea))
+        if (linea.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(linea.c_str() + 6, nullptr, 8)) & 0777;
+    return 022;
+}
+
+// A copy is a new file of the destination's folder, as a Windows copy takes its
+// folder's permissions: the umask applies, and of the source's mode only what
+// it says of the file itself (read-only, executable) is kept. So a private
+// file (a test report made 0600 in the temporary directory) is readable as
+// any other once filed on a share.
+mode_t modo_de_copia(mode_t origen)
+{
+    mode_t modo = (origen & 0111) != 0 ? 0777 : 0666;
+    if ((origen & S_IWUSR) == 0)
+        modo &= ~static_cast<mode_t>(0222);
+    return modo & ~mascara_del_proceso();
+}
+
 bool copia_local(const std::string& origen, const std::string& destino)
 {
     // Opened without blocking: a FIFO in the source's place would otherwise
@@ -149,7 +175,7 @@ bool copia_local(const std::string& origen, const std::string& destino)
         if (!ok)
             break;
     }
-    ok = ok && ::fchmod(fd_destino, st.st_mode & 0777) == 0;
+    ok = ok && ::fchmod(fd_destino, modo_de_copia(st.st_mode)) == 0;
     ok = ::close(fd_destino) == 0 && ok;
     ::close(fd_origen);
     ok = ok && ::rename(temporal.c_str(), destino.c_str()) == 0;

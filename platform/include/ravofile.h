@@ -30,7 +30,9 @@ PLATAFORMA_API void fichconf_pon_directorio_cad(const char16_t* directorio_opc);
 
 /* Copies the source file's bytes to the destination, replacing it: the copy
  * is written beside the destination and then renamed over it, so a failed
- * copy never leaves half a file, and copying a file onto itself keeps it.
+ * copy never leaves half a file, and copying a file onto itself keeps it. The
+ * copy is a new file of its folder: the umask applies, and of the source's
+ * mode only read-only and executable are kept.
  * CIERTO when the destination holds the source's bytes. NULL paths reported. */
 PLATAFORMA_API bool_t rf_copyfile(const char* origen, const char* destino);
 PLATAFORMA_API bool_t rf_copyfile_u(const char16_t* origen, const char16_t* destino);

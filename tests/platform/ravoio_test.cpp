@@ -600,6 +600,38 @@ TEST(DrawingsDirectory, TheSetterThenTheEnvironmentThenTheCurrentDirectoryDecide
 
 // ---- Copying and comparing files ----
 
+// A copy takes the permissions of a new file of its folder (the umask), keeping
+// only the source's read-only and executable bits: a private source filed on a
+// share must be readable there.
+TEST(CopyAndCompare, ACopyIsANewFileOfItsFolderKeepingOnlyReadOnlyAndExecutable)
+{
+    DirectorioPrueba dir;
+    const mode_t antes = ::umask(022);
+    struct Caso {
+        mode_t origen;
+        mode_t copia;
+    };
+    const Caso casos[] = {
+        {0600, 0644},  // private report: readable on the share
+        {0644, 0644},
+        {0400, 0444},  // read-only stays read-only
+        {0700, 0755},  // an executable stays executable
+        {0666, 0644},  // the umask applies
+    };
+    for (const Caso& c : casos) {
+        DirectorioPrueba::escribe_texto(dir.fichero("origen.txt"), "informe");
+        ::chmod(dir.fichero("origen.txt").c_str(), c.origen);
+        std::remove(dir.fichero("copia.txt").c_str());
+        EXPECT_EQ(rf_copyfile_u(dir.fichero_u("origen.txt").c_str(), dir.fichero_u("copia.txt").c_str()), CIERTO);
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.fichero("copia.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.copia) << std::oct << c.origen;
+        ::chmod(dir.fichero("origen.txt").c_str(), 0600);
+        ::chmod(dir.fichero("copia.txt").c_str(), 0600);
+    }
+    ::umask(antes);
+}
+
 TEST(CopyAndCompare, ACopyReplacesTheDestinationWholeAndNeverDestroysTheSource)
 {
     DirectorioPrueba dir;
