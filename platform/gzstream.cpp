@@ -19,36 +19,15 @@ struct gzio_t {
     gzFile fichero;
     bool escritura;
     bool fallo;
-    // Writing: the file is written aside (temporal) and renamed over destino
-    // by a close that succeeds; fd_copia keeps the file open for its fsync.
+    // Writing: the file is written aside (temporal), so that the file it
+    // replaces stays whole until the new one is complete, and renamed over
+    // destino by a close that succeeds; fd_copia keeps it open for its fsync.
     char* temporal;
     char* destino;
     int fd_copia;
 };
 
 namespace {
-
-// The descriptor a "wb" handle writes to: a new file beside the destination,
-// so that the file it replaces stays whole until the new one is complete.
-// What stands at the destination must be a regular file or nothing (a link
-// there is replaced, not followed).
-int abre_temporal(const std::string& destino, std::string& temporal)
-{
-    struct stat st {};
-    const bool hay = ::lstat(destino.c_str(), &st) == 0;
-    if (hay && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-        return -1;
-    struct stat actual {};
-    const mode_t modo = ::stat(destino.c_str(), &actual) == 0 && S_ISREG(actual.st_mode) ? actual.st_mode & 0777 : 0644;
-    temporal = destino + ".gzXXXXXX";
-    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
-    if (fd >= 0 && ::fchmod(fd, modo) != 0) {
-        ::close(fd);
-        ::unlink(temporal.c_str());
-        return -1;
-    }
-    return fd;
-}
 
 void libera(gzio_t** gzio)
 {
@@ -75,7 +54,7 @@ gzio_t* gzio_Open(const char* ruta, const char* modo)
     // refused instead of hanging the call; zlib takes the descriptor over.
     const bool escritura = modo[0] == 'w';
     std::string temporal;
-    const int fd = escritura ? abre_temporal(local, temporal) : ::open(local.c_str(), O_CLOEXEC | O_NONBLOCK | O_RDONLY);
+    const int fd = escritura ? ravoio_int::abre_aparte(local, temporal) : ::open(local.c_str(), O_CLOEXEC | O_NONBLOCK | O_RDONLY);
     if (fd < 0)
         return nullptr;
     struct stat st {};
@@ -167,12 +146,7 @@ i32 gzio_Close(gzio_t** gzio)
     const int r = gzclose(h->fichero);
     bool fallo = h->fallo || r != Z_OK;
     if (h->escritura) {
-        // The old file is replaced only by a new one known to be complete on disk.
-        fallo = ::fsync(h->fd_copia) != 0 || fallo;
-        fallo = ::close(h->fd_copia) != 0 || fallo;
-        fallo = fallo || ::rename(h->temporal, h->destino) != 0;
-        if (fallo)
-            ::unlink(h->temporal);
+        fallo = !ravoio_int::cierra_aparte(h->fd_copia, h->temporal, h->destino, !fallo);
     }
     libera(gzio);
     return fallo ? -1 : 0;

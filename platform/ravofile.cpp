@@ -149,8 +149,8 @@ bool copia_local(const std::string& origen, const std::string& destino)
         ::close(fd_origen);
         return true;
     }
-    std::string temporal = destino + ".copiaXXXXXX";
-    const int fd_destino = ::mkostemp(temporal.data(), O_CLOEXEC);
+    std::string temporal;
+    const int fd_destino = ravoio_int::abre_aparte(destino, temporal);
     if (fd_destino < 0) {
         ::close(fd_origen);
         return false;
@@ -176,12 +176,8 @@ bool copia_local(const std::string& origen, const std::string& destino)
             break;
     }
     ok = ok && ::fchmod(fd_destino, modo_de_copia(st.st_mode)) == 0;
-    ok = ::close(fd_destino) == 0 && ok;
     ::close(fd_origen);
-    ok = ok && ::rename(temporal.c_str(), destino.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporal.c_str());
-    return ok;
+    return ravoio_int::cierra_aparte(fd_destino, temporal, destino, ok);
 }
 
 bool hay_origen_y_destino(const void* origen, const void* destino, int linea)

@@ -73,26 +73,48 @@ char16_t* copia_utf16(std::u16string_view s)
     return r;
 }
 
-bool escribe_reemplazando(const std::string& destino, const void* datos, size_t n)
+int abre_aparte(const std::string& destino, std::string& temporal)
 {
     if (destino.empty())
-        return false;
+        return -1;
     struct stat previo {};
     const bool existe = ::lstat(destino.c_str(), &previo) == 0;
     if (existe && !S_ISREG(previo.st_mode) && !S_ISLNK(previo.st_mode))
-        return false;
+        return -1;
     // The name is ours alone (O_EXCL), and a new file gets the process's umask as any other.
-    std::string temporal;
     int fd = -1;
     for (int intento = 0; fd < 0 && intento < 100; ++intento) {
         temporal = destino + ".nuevo" + std::to_string(::getpid()) + "_" + std::to_string(intento);
         fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return -1;
     }
+    if (fd >= 0 && existe && S_ISREG(previo.st_mode) && ::fchmod(fd, previo.st_mode & 07777) != 0) {
+        ::close(fd);
+        ::unlink(temporal.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+bool cierra_aparte(int fd, const std::string& temporal, const std::string& destino, bool ok)
+{
+    // The old file is replaced only by a new one known to be complete on disk.
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporal.c_str(), destino.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporal.c_str());
+    return ok;
+}
+
+bool escribe_reemplazando(const std::string& destino, const void* datos, size_t n)
+{
+    std::string temporal;
+    const int fd = abre_aparte(destino, temporal);
     if (fd < 0)
         return false;
-    bool ok = !existe || !S_ISREG(previo.st_mode) || ::fchmod(fd, previo.st_mode & 07777) == 0;
+    bool ok = true;
     const auto* p = static_cast<const char*>(datos);
     for (size_t hecho = 0; ok && hecho < n;) {
         const ssize_t w = ::write(fd, p + hecho, n - hecho);
@@ -101,13 +123,7 @@ bool escribe_reemplazando(const std::string& destino, const void* datos, size_t 
         ok = w > 0;
         hecho += w > 0 ? static_cast<size_t>(w) : 0;
     }
-    // The old file is replaced only by a new one known to be complete on disk.
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporal.c_str(), destino.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporal.c_str());
-    return ok;
+    return cierra_aparte(fd, temporal, destino, ok);
 }
 
 char* copia_8bits(std::string_view s)

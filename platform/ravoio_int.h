@@ -22,11 +22,16 @@ void ruta_local_ansi(const char* ruta, std::string& local);
 char16_t* copia_utf16(std::u16string_view s);
 char* copia_8bits(std::string_view s);
 
-// Replaces the file by name: the bytes go to a new file beside it, which is
-// renamed over the old one once closed, so a failed write leaves the old file
-// as it was and no temporary file behind. The new file keeps the old one's
-// permissions. A destination that is there but no plain file (a directory, a
-// device) is not replaced. false on any failure.
+// Replacing a file by name, for writers that stream: abre_aparte opens a new
+// file beside destino, with the old file's permissions when there is one, and
+// names it in temporal; -1 when destino is there but is no plain file or link
+// (a directory, a device), or the new file cannot be made. cierra_aparte
+// closes it and, when ok, flushes it to disk and renames it over destino, so
+// the old file is replaced only by a complete one; on any failure the new file
+// goes and destino stays as it was. true when destino was replaced.
+int abre_aparte(const std::string& destino, std::string& temporal);
+bool cierra_aparte(int fd, const std::string& temporal, const std::string& destino, bool ok);
+// The same for bytes in memory.
 bool escribe_reemplazando(const std::string& destino, const void* datos, size_t n);
 
 }  // namespace ravoio_int
