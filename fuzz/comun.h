@@ -4,6 +4,7 @@
 #ifndef FUZZ_COMUN_H
 #define FUZZ_COMUN_H
 
+#include <fcntl.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -66,14 +67,18 @@ inline std::string texto(const uint8_t* datos, size_t tam)
     return s.substr(0, s.find('\0'));
 }
 
-// A file of this process in the temporary directory, replaced by each input.
+// A file of this process in the temporary directory, rewritten by each input:
+// its name is made unique by mkstemp, and a link put in its place is refused.
 class Fichero {
 public:
     explicit Fichero(const char* nombre)
     {
         const char* tmp = getenv("TMPDIR");
-        ruta_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tolvano2_fuzz_" +
-                std::to_string(getpid()) + "_" + nombre;
+        ruta_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tolvano2_fuzz_" + nombre + "_XXXXXX";
+        const int fd = mkstemp(ruta_.data());
+        if (fd < 0)
+            abort();
+        close(fd);
     }
     ~Fichero() { unlink(ruta_.c_str()); }
     Fichero(const Fichero&) = delete;
@@ -81,12 +86,17 @@ public:
 
     const char* escribe(const uint8_t* datos, size_t tam)
     {
-        FILE* f = fopen(ruta_.c_str(), "wb");
-        if (f == nullptr)
+        const int fd = open(ruta_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
             abort();
-        if (tam > 0 && fwrite(datos, 1, tam, f) != tam)
+        for (size_t hecho = 0; hecho < tam;) {
+            const ssize_t n = write(fd, datos + hecho, tam - hecho);
+            if (n <= 0)
+                abort();
+            hecho += static_cast<size_t>(n);
+        }
+        if (close(fd) != 0)
             abort();
-        fclose(f);
         return ruta_.c_str();
     }
     const char* ruta() const { return ruta_.c_str(); }

@@ -289,11 +289,9 @@ bool lee_avisos(const std::string& ruta, std::map<std::string, u16>& pares)
     return !f.bad();
 }
 
+// Replaces the store, whose folder the caller has made, with these pairs.
 bool escribe_avisos(const std::string& ruta, const std::map<std::string, u16>& pares)
 {
-    const size_t barra = ruta.find_last_of('/');
-    if (barra == std::string::npos || !crea_dir(ruta.substr(0, barra)))
-        return false;
     std::string texto;
     for (const auto& [clave, valor] : pares)
         texto += clave + "=" + std::to_string(valor) + "\n";

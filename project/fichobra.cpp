@@ -128,7 +128,7 @@ const char16_t* debajo_de_base(const char16_t* ruta, const char16_t* base)
 // stays there: a ".." step climbs out, and a root or a drive names another place.
 bool parte_dentro(const char16_t* parte)
 {
-    return parte == nullptr || (!ravodir_ruta_es_absoluta(parte) && !tiene_unidad(parte) && !sube_de_directorio(parte) &&
+    return parte == nullptr || (!ravodir_ruta_es_absoluta(parte) && !sube_de_directorio(parte) &&
                                 std::u16string_view(parte).find(u':') == std::u16string_view::npos);
 }
 
