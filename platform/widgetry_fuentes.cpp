@@ -15,6 +15,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "ravoio_int.h"
+#include "ravostr.h"
 #include "rvassert.h"
 
 namespace widgetry_fnt {
@@ -36,19 +37,16 @@ std::atomic<bool> g_estimada{false};
 const std::pair<const char*, const char*> kGemelas[] = {
     {"times new roman", "liberation serif"}, {"arial", "liberation sans"}, {"courier new", "liberation mono"}};
 
-std::string minusculas(std::string s)
+bool iguales(const std::string& a, const char* b)
 {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return cad_cadenas_iguales_may_o_min(a.c_str(), b) == CIERTO;
 }
 
 bool familia_aceptada(const std::string& pedida, const std::string& hallada)
 {
-    const std::string p = minusculas(pedida), h = minusculas(hallada);
-    if (p == h) return true;
+    if (iguales(pedida, hallada.c_str())) return true;
     for (const auto& [nombre, gemela] : kGemelas)
-        if (p == nombre && h == gemela) return true;
+        if (iguales(pedida, nombre) && iguales(hallada, gemela)) return true;
     return false;
 }
 
